@@ -57,6 +57,9 @@ constexpr std::string_view operator""_big5() {
     return {Text.bytes.data(), Text.size};
 }
 
+/// Whether the byte opens a two-byte character.
+constexpr bool IsBig5LeadByte(int byte) { return (byte & 0xFF) >= 0xA1 && (byte & 0xFF) <= 0xFE; }
+
 /// Nothing when the text holds a character that the code page lacks.
 std::optional<std::string> ToBig5(std::string_view utf8);
 
