@@ -1,0 +1,16 @@
+// Where the game's files are. Every drive letter, and the current directory, mean this one folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessaral::platform {
+
+/// The process's working directory until it is set.
+const std::string& GameFolder();
+void SetGameFolder(std::string folder);
+
+/// The host's path for a name such as "A:MESSAGE.JX", ".\OPEN.AVI" or "UMA.wav". An absolute path stays as it is.
+std::string GamePath(std::string_view name);
+
+}  // namespace tessaral::platform
