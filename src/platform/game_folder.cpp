@@ -1,5 +1,8 @@
 #include "platform/game_folder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <utility>
 
 namespace tessaral::platform {
@@ -21,6 +24,14 @@ std::string GamePath(std::string_view name) {
     const bool has_drive_letter = name.size() >= 2 && name[1] == ':';
     if (has_drive_letter || name.starts_with(".\\")) name.remove_prefix(2);
     return Folder() + '/' + std::string(name);
+}
+
+bool FlushToDisk(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    const bool flushed = fsync(file) == 0;
+    close(file);
+    return flushed;
 }
 
 }  // namespace tessaral::platform

@@ -13,4 +13,7 @@ void SetGameFolder(std::string folder);
 /// The host's path for a name such as "A:MESSAGE.JX", ".\OPEN.AVI" or "UMA.wav". An absolute path stays as it is.
 std::string GamePath(std::string_view name);
 
+/// Returns once what was written to the file would survive a power cut; false when the disk refuses it.
+bool FlushToDisk(const std::string& path);
+
 }  // namespace tessaral::platform
