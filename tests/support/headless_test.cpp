@@ -1,0 +1,63 @@
+#include "tests/support/headless_test.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+
+#include "framework/input/keys.h"
+#include "framework/input/message_pump.h"
+#include "framework/input/pointer.h"
+#include "framework/sound/music.h"
+#include "framework/timing/waits.h"
+#include "tests/support/built_game.h"
+
+namespace tessaral {
+namespace {
+
+constexpr std::array<std::string_view, 3> kFilesThatTheGameWrites = {"SAVEDATA.JX", "NBDATA.JX", "SWAPFILE.JX"};
+
+}  // namespace
+
+HeadlessTest::HeadlessTest(platform::Size screen) : host({.screen = screen, .game_folder = game_folder.Path()}) {
+    input.time_limit = std::chrono::hours(1);
+    ResetMessagePump();
+    ResetPointer();
+    ClearKeyQueue();
+    ResetStepPhase();
+    OpenCdAudioDevice();
+}
+
+HeadlessTest::~HeadlessTest() {
+    CloseCdAudio();
+    ResetMessagePump();
+}
+
+void HeadlessTest::UseBuiltGame() {
+    namespace fs = std::filesystem;
+    for (const fs::path& file : fs::directory_iterator(BuiltGameFolder())) {
+        const std::string name = file.filename();
+        const fs::path own = fs::path(game_folder.Path()) / name;
+        if (fs::exists(own)) continue;
+        if (std::ranges::count(kFilesThatTheGameWrites, name) != 0) {
+            fs::copy_file(file, own);
+        } else {
+            fs::create_symlink(file, own);
+        }
+    }
+}
+
+void HeadlessTest::SaveFrame(const std::string& name) const {
+    const char* folder = std::getenv("TESSARAL_FRAMES");
+    if (folder == nullptr) return;
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(host.display.SavePng(std::string(folder) + '/' + name + ".png"));
+}
+
+platform::Time HeadlessTest::TimeOf(const std::function<void()>& action) {
+    const platform::Time start = input.Now();
+    action();
+    return input.Now() - start;
+}
+
+}  // namespace tessaral
