@@ -11,7 +11,8 @@
 namespace tessaral::tools {
 namespace {
 
-constexpr const char* kUsage = R"(usage: preview_picture OUT.png SOURCE... [--only PREFIX]... [--scale N] [--size WxH] [--season 0-3]
+constexpr const char* kUsage =
+    R"(usage: preview_picture OUT.png SOURCE... [--only PREFIX]... [--scale N] [--size WxH] [--season 0-3]
 A source is an .svg or .grid file, or a folder. Drawings without a size of their own are shown only with --size.
 )";
 

@@ -27,13 +27,14 @@ std::string Rows(const Image& image) {
 
 PictureKit SampleKit() {
     PictureKit kit;
-    kit.AddText("small.grid", "// a comment\n"
-                              "key c = cloth\n"
-                              "picture flag\n"
-                              "#cc\n"
-                              "#..\n"
-                              "picture stripe\n"
-                              "rrw\n");
+    kit.AddText("small.grid",
+                "// a comment\n"
+                "key c = cloth\n"
+                "picture flag\n"
+                "#cc\n"
+                "#..\n"
+                "picture stripe\n"
+                "rrw\n");
     kit.AddText("shapes.svg", R"(<svg fill="green" colours="cloth=blue">
         <rect id="block" width="2" height="2"/>
         <use id="banner" href="#flag"/>
@@ -109,7 +110,8 @@ TEST(PictureKit, FaultsNameFileAndLine) {
 }
 
 TEST(Sheet, PlacesDrawnAndComposedPictures) {
-    const SheetPicture pictures[] = {{"stripe", 1, 3, 1, PictureForm::kPacked}, {"dot", 3, 1, 1, PictureForm::kBytes, 2, 2}};
+    const SheetPicture pictures[] = {{"stripe", 1, 3, 1, PictureForm::kPacked},
+                                     {"dot", 3, 1, 1, PictureForm::kBytes, 2, 2}};
     EXPECT_THAT(BuildSheet({7, pictures}, SampleKit(), {{"dot_0", Image(1, 1, 200)}, {"dot_1", Image(1, 1, 201)}}),
                 ElementsAre(0, 0xAA, 0xF0, 200, 0, 201, 0));
 }
@@ -119,14 +121,19 @@ TEST(Sheet, RefusesWhatDoesNotFit) {
         std::vector<SheetPicture> pictures;
         const char* error;
     } cases[] = {
-        {{{"stripe", 7, 3, 1}, {"block", 0, 2, 2}}, "small.grid:6: error: in the layout, \"stripe\" overlaps \"block\""},
+        {{{"stripe", 7, 3, 1}, {"block", 0, 2, 2}},
+         "small.grid:6: error: in the layout, \"stripe\" overlaps \"block\""},
         {{{"stripe", 13, 3, 1}}, "\"stripe\" lies outside the sheet"},
         {{{"stripe", 0, 8, 1}}, "small.grid:6: error: \"stripe\" is 3 x 1, but the layout wants 8 x 1"},
         {{{"block", 0, 3, 1, PictureForm::kPlanar3}}, "shapes.svg:2: error: pixel (2, 0) has colour 0"},
         {{{"absent", 0, 1, 1}}, "no drawing is called \"absent\""},
     };
     for (const auto& fault : cases) {
-        EXPECT_THAT([&] { BuildSheet({16, fault.pictures}, SampleKit()); }, ThrowsMessage<DataError>(HasSubstr(fault.error)));
+        EXPECT_THAT(
+            [&] {
+                BuildSheet({16, fault.pictures}, SampleKit());
+            },
+            ThrowsMessage<DataError>(HasSubstr(fault.error)));
     }
 }
 

@@ -14,7 +14,7 @@ using ColourNumber = std::uint8_t;
 inline constexpr ColourNumber kClear = 0;
 
 class Image {
-  public:
+public:
     Image() = default;
     Image(int width, int height, ColourNumber colour = kClear)
         : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), colour) {}
@@ -39,7 +39,7 @@ class Image {
 
     bool operator==(const Image&) const = default;
 
-  private:
+private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
 
     int width_ = 0;

@@ -12,7 +12,8 @@ namespace tessaral::tools {
 enum class Weight { kThin, kBold };
 
 /// One line in the game's own fonts: 16 high, 16 wide for each Chinese character and 8 for each ASCII one.
-Image Caption(std::string_view text, ColourNumber colour, Weight weight = Weight::kThin, const SourcePlace& source = {});
+Image Caption(std::string_view text, ColourNumber colour, Weight weight = Weight::kThin,
+              const SourcePlace& source = {});
 
 struct BrushLine {
     std::string path;  ///< SVG path data, with the line's top left corner at the origin.

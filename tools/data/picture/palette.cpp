@@ -26,7 +26,9 @@ void Palette::Define(std::string_view name, ColourNumber number, Rgb look) {
 }
 
 void Palette::SetStoredTriplets(std::span<const std::uint8_t> triplets, int component_bits, int first) {
-    const auto component = [&](std::size_t at) { return static_cast<std::uint8_t>(triplets[at] << (8 - component_bits)); };
+    const auto component = [&](std::size_t at) {
+        return static_cast<std::uint8_t>(triplets[at] << (8 - component_bits));
+    };
     for (std::size_t at = 0; at + 3 <= triplets.size(); at += 3) {
         looks_.at(first + at / 3) = Rgb{component(at + 1), component(at + 2), component(at)};
     }

@@ -29,7 +29,7 @@ struct Rgb {
 };
 
 class Palette {
-  public:
+public:
     /// The 16 named game colours as they are in a season, 0 for spring to 3 for winter.
     static Palette OfSeason(int season = 0);
 
@@ -48,7 +48,7 @@ class Palette {
     /// Black for a number that is not in the palette.
     Rgb Look(ColourNumber number) const { return looks_[number].value_or(Rgb{}); }
 
-  private:
+private:
     std::map<std::string, ColourNumber, std::less<>> numbers_;
     std::array<std::optional<Rgb>, 256> looks_;
 };

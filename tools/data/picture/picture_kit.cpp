@@ -32,8 +32,7 @@ void PictureKit::AddText(const std::string& file, std::string_view text) {
 
 void PictureKit::Register(const std::string& name, const Entry& entry) {
     if (!entries_.emplace(name, entry).second) {
-        throw DataError(entry.drawing->place,
-                        '"' + name + "\" is already the name of " + PlaceOf(name).Describe());
+        throw DataError(entry.drawing->place, '"' + name + "\" is already the name of " + PlaceOf(name).Describe());
     }
     names_.push_back(name);
 }
@@ -63,17 +62,19 @@ Image PictureKit::Render(std::string_view name, const Variation& variation) cons
 }
 
 Image PictureKit::Render(std::string_view name, int width, int height, const Variation& variation) const {
-    const Drawing use{
-        .tag = "use",
-        .attributes = {{"href", '#' + std::string(name)}, {"transform", variation.transform}, {"colours", variation.colours}},
-        .place = PlaceOf(name)};
+    const Drawing use{.tag = "use",
+                      .attributes = {{"href", '#' + std::string(name)},
+                                     {"transform", variation.transform},
+                                     {"colours", variation.colours}},
+                      .place = PlaceOf(name)};
     return RenderDrawing(*this, use, width, height);
 }
 
 Image PictureKit::RenderMarkup(std::string_view elements, int width, int height, const SourcePlace& source) const {
     // Blank lines bring the markup to the line of its source.
     const std::string lines_before(static_cast<std::size_t>(std::max(source.line - 1, 0)), '\n');
-    return RenderDrawing(*this, ParseSvg(lines_before + "<g>" + std::string(elements) + "</g>", source.file), width, height);
+    return RenderDrawing(*this, ParseSvg(lines_before + "<g>" + std::string(elements) + "</g>", source.file), width,
+                         height);
 }
 
 }  // namespace tessaral::tools

@@ -30,7 +30,7 @@ struct Variation {
 };
 
 class PictureKit {
-  public:
+public:
     struct Entry {
         const Drawing* drawing;
         const Drawing* file;  ///< The root element of its file.
@@ -69,7 +69,7 @@ class PictureKit {
     /// faults are reported at `source`.
     Image RenderMarkup(std::string_view elements, int width, int height, const SourcePlace& source = {}) const;
 
-  private:
+private:
     void Register(const std::string& name, const Entry& entry);
     void RegisterTree(const Drawing& drawing, const Drawing& file);
 

@@ -13,13 +13,13 @@ constexpr char kNothing = '.';
 using Key = std::map<char, std::string>;
 
 Key StandardKey() {
-    return {{'1', "moss"}, {'2', "brown"}, {'3', "ochre"}, {'4', "olive"}, {'5', "navy"}, {'6', "grey"},
-            {'7', "sand"}, {'#', "ink"},   {'b', "blue"},  {'r', "red"},   {'t', "tan"},  {'g', "green"},
-            {'s', "slate"}, {'k', "skin"}, {'w', "white"}, {'0', "clear"}};
+    return {{'1', "moss"},  {'2', "brown"}, {'3', "ochre"}, {'4', "olive"}, {'5', "navy"}, {'6', "grey"},
+            {'7', "sand"},  {'#', "ink"},   {'b', "blue"},  {'r', "red"},   {'t', "tan"},  {'g', "green"},
+            {'s', "slate"}, {'k', "skin"},  {'w', "white"}, {'0', "clear"}};
 }
 
 class GridReader {
-  public:
+public:
     explicit GridReader(const std::string& file) : root_{.tag = "defs", .place = {file, 1}} {}
 
     void ReadLine(std::string_view line, const SourcePlace& place) {
@@ -27,8 +27,9 @@ class GridReader {
         constexpr std::string_view kKey = "key ";
         if (line.starts_with(kPicture)) {
             FinishPicture();
-            root_.children.push_back(
-                {.tag = "svg", .attributes = {{"id", std::string(Trimmed(line.substr(kPicture.size())))}}, .place = place});
+            root_.children.push_back({.tag = "svg",
+                                      .attributes = {{"id", std::string(Trimmed(line.substr(kPicture.size())))}},
+                                      .place = place});
         } else if (line.starts_with(kKey)) {
             ReadKey(line.substr(kKey.size()), place);
         } else {
@@ -41,7 +42,7 @@ class GridReader {
         return std::move(root_);
     }
 
-  private:
+private:
     void ReadKey(std::string_view definition, const SourcePlace& place) {
         const std::size_t equals = definition.find('=', 1);
         const std::string_view letter = Trimmed(definition.substr(0, equals));

@@ -69,7 +69,8 @@ Image Rasteriser::Draw(std::string_view elements, int width, int height, const S
         if (pixel == 0) return kClear;
         const std::size_t index = pixel & kIndexMask;
         if (index >= paints_.size() || pixel != (kOpaque | Code(index))) {
-            throw DataError(source, "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is a blend of colours");
+            throw DataError(source,
+                            "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is a blend of colours");
         }
         return paints_[index].TiledAt(x, y);
     });

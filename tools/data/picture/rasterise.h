@@ -12,14 +12,14 @@
 namespace tessaral::tools {
 
 class Rasteriser {
-  public:
+public:
     /// The SVG colour that stands for the paint.
     std::string CodeOf(const Image& paint);
 
     /// Draws SVG elements whose colours are all codes. Blended pixels are an error at `source`.
     Image Draw(std::string_view elements, int width, int height, const SourcePlace& source) const;
 
-  private:
+private:
     std::vector<Image> paints_;
 };
 

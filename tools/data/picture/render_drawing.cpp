@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view kShapes[] = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
 constexpr std::string_view kUndrawn[] = {"defs", "clipPath", "title", "desc", "metadata"};
 /// These would blend colours or hide paints from us.
-constexpr std::string_view kRefused[] = {"style", "class", "opacity", "fill-opacity", "stroke-opacity", "filter", "mask"};
+constexpr std::string_view kRefused[] = {"style",          "class",  "opacity", "fill-opacity",
+                                         "stroke-opacity", "filter", "mask"};
 /// Attributes that a file's root hands down to the file's drawings wherever they are used.
 constexpr std::string_view kHandedDown[] = {"fill",           "fill-rule",       "stroke",     "stroke-width",
                                             "stroke-linecap", "stroke-linejoin", "paint-order"};
@@ -30,7 +31,9 @@ std::string Attribute(std::string_view name, std::string_view value) {
     return value.empty() ? "" : ' ' + std::string(name) + "='" + std::string(value) + '\'';
 }
 
-std::string Translation(double x, double y) { return " translate(" + std::to_string(x) + ' ' + std::to_string(y) + ')'; }
+std::string Translation(double x, double y) {
+    return " translate(" + std::to_string(x) + ' ' + std::to_string(y) + ')';
+}
 
 /// What is inside "word(...)"; nothing for any other text.
 std::optional<std::string_view> Argument(std::string_view text, std::string_view word_and_bracket) {
@@ -46,7 +49,7 @@ struct Scope {
 };
 
 class PlainSvgWriter {
-  public:
+public:
     explicit PlainSvgWriter(const PictureKit& kit) : kit_(kit) {}
 
     Image Render(const Drawing& drawing, int width, int height) {
@@ -56,7 +59,7 @@ class PlainSvgWriter {
                                 drawing.place);
     }
 
-  private:
+private:
     Image Paint(std::string_view text, const Scope& scope, const SourcePlace& place) const {
         const auto names = [&](std::string_view name) -> std::optional<Image> {
             if (const auto tile = Argument(name, "tile(")) return kit_.Render(*tile);
@@ -143,8 +146,9 @@ class PlainSvgWriter {
     /// An <svg> is a picture with a size, beyond which it draws nothing, and perhaps with coordinates of its own.
     std::string Framed(const Drawing& picture, const Scope& scope) {
         if (!picture.attributes.contains("width")) return Children(picture, scope);
-        return "<svg" + Attribute("width", picture.Attribute("width")) + Attribute("height", picture.Attribute("height")) +
-               Attribute("viewBox", picture.Attribute("viewBox")) + '>' + Children(picture, scope) + "</svg>";
+        return "<svg" + Attribute("width", picture.Attribute("width")) +
+               Attribute("height", picture.Attribute("height")) + Attribute("viewBox", picture.Attribute("viewBox")) +
+               '>' + Children(picture, scope) + "</svg>";
     }
 
     static std::string Lettering(const Drawing& caption) {
@@ -174,7 +178,8 @@ class PlainSvgWriter {
     std::string Single(const Drawing& drawing, const Scope& scope) {
         const std::string attributes = Attributes(drawing, scope);
         std::string transform(drawing.Attribute("transform"));
-        if (IsOneOf(drawing.tag, kShapes)) return '<' + drawing.tag + attributes + Attribute("transform", transform) + "/>";
+        if (IsOneOf(drawing.tag, kShapes))
+            return '<' + drawing.tag + attributes + Attribute("transform", transform) + "/>";
 
         transform += Translation(drawing.Number("x", 0), drawing.Number("y", 0));
         return "<g" + attributes + Attribute("transform", transform) + '>' + Contents(drawing, scope) + "</g>";

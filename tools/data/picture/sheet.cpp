@@ -12,7 +12,8 @@ std::string Describe(PictureSize size) { return std::to_string(size.width) + " x
 void RequireSize(const NamedPicture& picture, PictureSize size, const SourcePlace& source) {
     const PictureSize wanted{picture.place.width, picture.place.height};
     if (size == wanted) return;
-    throw DataError(source, '"' + picture.name + "\" is " + Describe(size) + ", but the layout wants " + Describe(wanted));
+    throw DataError(source,
+                    '"' + picture.name + "\" is " + Describe(size) + ", but the layout wants " + Describe(wanted));
 }
 
 Image RenderToFit(const NamedPicture& picture, const PictureKit& kit) {
