@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "framework/base/geometry.h"
+#include "framework/input/pointer.h"
 
 namespace tessaral {
 
@@ -46,11 +47,6 @@ Ink GetDrawInk();
 /// The ink of 1-bit bitmaps, and so of glyphs.
 void SetTextColorsRaw(DrawOperation operation, int foreground, int background = 0);
 Ink GetTextInk();
-
-/// The position on the surface of the view being served; pointer readings "in view" are relative to it.
-void SetPointerOrigin(Point origin);
-void ResetPointerOrigin();
-Point GetPointerOrigin();
 
 /// Puts the drawing origin, the clip and the pointer origin back as they were, when the scope ends.
 class SavedDrawState {

@@ -22,6 +22,7 @@ PointerState ReadPointer();
 Point GetPointerInView();
 
 void SetPointerOrigin(Point origin);
+inline void ResetPointerOrigin() { SetPointerOrigin({}); }
 Point GetPointerOrigin();
 
 bool IsLeftButtonDown();

@@ -19,6 +19,8 @@ void WaitUntil(platform::Time end, platform::WaitReason reason) {
 
 Ticks GetTicks() { return ToTicks(PollClock()); }
 
+Ticks PeekTicks() { return ToTicks(platform::GetHost().GetEvents().Now()); }
+
 void WaitUntilTick(Ticks tick, platform::WaitReason reason) { WaitUntil(StartOfTick(tick), reason); }
 
 void Delay60(int sixtieths) {

@@ -16,6 +16,8 @@ constexpr platform::Time StartOfTick(Ticks tick) { return tick * kTickLength; }
 
 /// A poll of the message pump.
 Ticks GetTicks();
+/// The same without polling, for stamping an event.
+Ticks PeekTicks();
 void WaitUntilTick(Ticks tick, platform::WaitReason reason = platform::WaitReason::kPause);
 
 /// Waits n/60 second exactly, whatever the ticks do; for palette fades.

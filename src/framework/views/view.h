@@ -79,6 +79,7 @@ private:
     bool HasChild(const Element* child) const;
     bool OfferToChildren(bool (Element::*handler)(EventRecord&), EventRecord& event);
     void DrawChildren();
+    Rect Clip() const;
 
     ViewBehaviour behaviour_;
     Point origin_;

@@ -1,20 +1,29 @@
 #include "framework/window/lifecycle.h"
 
+#include "framework/graphics/draw_state.h"
+#include "framework/graphics/surface.h"
 #include "framework/input/message_pump.h"
+#include "framework/memory/out_of_memory.h"
 #include "platform/host.h"
 
 namespace tessaral {
 
 bool StartFramework() {
-    return true;  // STUB: the surface is not built yet
+    InitGraphics();
+    ResetGraphics();
+    InstallOutOfMemoryHandler();
+    return true;
 }
 
 void ShutdownFramework(int exit_code) {
-    ExitGame(exit_code);  // STUB: the surface is not built yet
+    RemoveOutOfMemoryHandler();
+    ClearSurface();
+    ExitGame(exit_code);
 }
 
 void ExitGame(int exit_code) {
     SetCloseCallback(nullptr);
+    ReleaseGraphics();
     platform::GetHost().GetDisplay().CloseWindow();
     throw ProgramExit{exit_code};
 }

@@ -1,5 +1,6 @@
 #include "framework/window/main_window.h"
 
+#include "framework/graphics/surface.h"
 #include "platform/host.h"
 
 namespace tessaral {
@@ -10,7 +11,7 @@ Point GetScreenWorkArea() {
 }
 
 void PlaceWindow(Point size, platform::Placement placement) {
-    const Point client = size;  // STUB: the surface is not built yet
+    const Point client = MinPoint(size, GetSurfaceSize());
     platform::GetHost().GetDisplay().PlaceWindow({client.x, client.y}, placement);
 }
 

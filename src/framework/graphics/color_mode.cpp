@@ -1,0 +1,18 @@
+#include "framework/graphics/color_mode.h"
+
+namespace tessaral {
+namespace {
+
+ColorMode color_mode = ColorMode::k16Colors;
+
+}  // namespace
+
+ColorMode GetColorMode() { return color_mode; }
+
+void SetColorMode(ColorMode mode) { color_mode = mode; }
+
+std::uint8_t PixelOfColor(int color) {
+    return color_mode == ColorMode::k256Colors ? static_cast<std::uint8_t>(color) : PixelOf16Color(color);
+}
+
+}  // namespace tessaral
