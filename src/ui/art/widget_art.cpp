@@ -1,0 +1,143 @@
+#include "ui/art/widget_art.h"
+
+namespace tessaral {
+namespace {
+
+/// The released picture stands left of the pressed one.
+constexpr ArrowArt Arrow(const PixelGrid<16>& grid) {
+    return {PlanarFromGrid<16>(grid, 0), PlanarFromGrid<16>(grid, 17)};
+}
+
+/// A checkerboard whose first row starts with the first colour.
+constexpr DitherArt Weave(char first, char second) {
+    const std::array row{first, second, first, second, first, second, first, second, first};
+    return PlanarFromGrid<8, 2>({std::string_view(row.data(), 8), std::string_view(row.data() + 1, 8)});
+}
+
+constexpr std::array kDithers{
+    Weave('A', '9'), Weave('B', '9'), Weave('B', 'C'), Weave('B', 'D'), Weave('E', 'B'), Weave('E', 'D'),
+    Weave('D', 'C'), Weave('9', 'C'), Weave('A', 'B'), Weave('A', 'C'), Weave('8', '9'), Weave('8', 'A'),
+    Weave('D', '9'), Weave('F', 'E'), Weave('8', '8'), Weave('F', 'D'),
+};
+
+}  // namespace
+
+const DitherArt& GetDitherArt(Dither dither) { return kDithers[static_cast<std::size_t>(dither) % kDithers.size()]; }
+
+// clang-format off
+constexpr ArrowArt kUpArrowArt = Arrow({
+    "8888888888888888 8888888888888888",
+    "8FFFFFFFFFFFFFF8 8888888888888888",
+    "8FBBBBBBBBBBBB88 88BBBBBBBBBBBBB8",
+    "8FBBBBBBBBBBBB88 88BBBBBBBBBBBBB8",
+    "8FBBBBBBBBBBBB88 88BBBBBBBBBBBBB8",
+    "8FBBBBB88BBBBB88 88BBBBBBBBBBBBB8",
+    "8FBBBB8888BBBB88 88BBBBBBAABBBBB8",
+    "8FBBB888888BBB88 88BBBBBAAAABBBB8",
+    "8FBB88888888BB88 88BBBBAAAAAABBB8",
+    "8FB8888888888B88 88BBBAAAAAAAABB8",
+    "8FBBBBBBBBBBBB88 88BBAAAAAAAAAAB8",
+    "8FBBBBBBBBBBBB88 88BBBBBBBBBBBBB8",
+    "8FBBBBBBBBBBBB88 88BBBBBBBBBBBBB8",
+    "8FBBBBBBBBBBBB88 88BBBBBBBBBBBBB8",
+    "8F88888888888888 88BBBBBBBBBBBBB8",
+    "8888888888888888 8888888888888888",
+});
+
+constexpr ArrowArt kDownArrowArt = Arrow({
+    "8888888888888888 8888888888888888",
+    "8FFFFFFFFFFFFFF8 8888888888888888",
+    "8FBBBBBBBBBBBB88 88BBBBBBBBBBBBB8",
+    "8FBBBBBBBBBBBB88 88BBBBBBBBBBBBB8",
+    "8FBBBBBBBBBBBB88 88BBBBBBBBBBBBB8",
+    "8FBBBBBBBBBBBB88 88BBBBBBBBBBBBB8",
+    "8FB8888888888B88 88BBBBBBBBBBBBB8",
+    "8FBB88888888BB88 88BBAAAAAAAAAAB8",
+    "8FBBB888888BBB88 88BBBAAAAAAAABB8",
+    "8FBBBB8888BBBB88 88BBBBAAAAAABBB8",
+    "8FBBBBB88BBBBB88 88BBBBBAAAABBBB8",
+    "8FBBBBBBBBBBBB88 88BBBBBBAABBBBB8",
+    "8FBBBBBBBBBBBB88 88BBBBBBBBBBBBB8",
+    "8FBBBBBBBBBBBB88 88BBBBBBBBBBBBB8",
+    "8F88888888888888 88BBBBBBBBBBBBB8",
+    "8888888888888888 8888888888888888",
+});
+
+constexpr ArrowArt kLeftArrowArt = Arrow({
+    "8888888888888888 8888888888888888",
+    "8FFFFFFFFFFFFFF8 8888888888888888",
+    "8FBBBBBBBBBBBB88 88BBBBBBBBBBBBB8",
+    "8FBBBBBBB8BBBB88 88BBBBBBBBBBBBB8",
+    "8FBBBBBB88BBBB88 88BBBBBBBBABBBB8",
+    "8FBBBBB888BBBB88 88BBBBBBBAABBBB8",
+    "8FBBBB8888BBBB88 88BBBBBBAAABBBB8",
+    "8FBBB88888BBBB88 88BBBBBAAAABBBB8",
+    "8FBBB88888BBBB88 88BBBBAAAAABBBB8",
+    "8FBBBB8888BBBB88 88BBBBAAAAABBBB8",
+    "8FBBBBB888BBBB88 88BBBBBAAAABBBB8",
+    "8FBBBBBB88BBBB88 88BBBBBBAAABBBB8",
+    "8FBBBBBBB8BBBB88 88BBBBBBBAABBBB8",
+    "8FBBBBBBBBBBBB88 88BBBBBBBBABBBB8",
+    "8F88888888888888 88BBBBBBBBBBBBB8",
+    "8888888888888888 8888888888888888",
+});
+
+constexpr ArrowArt kRightArrowArt = Arrow({
+    "8888888888888888 8888888888888888",
+    "8FFFFFFFFFFFFFF8 8888888888888888",
+    "8FBBBBBBBBBBBB88 88BBBBBBBBBBBBB8",
+    "8FBBBB8BBBBBBB88 88BBBBBBBBBBBBB8",
+    "8FBBBB88BBBBBB88 88BBBBBABBBBBBB8",
+    "8FBBBB888BBBBB88 88BBBBBAABBBBBB8",
+    "8FBBBB8888BBBB88 88BBBBBAAABBBBB8",
+    "8FBBBB88888BBB88 88BBBBBAAAABBBB8",
+    "8FBBBB88888BBB88 88BBBBBAAAAABBB8",
+    "8FBBBB8888BBBB88 88BBBBBAAAAABBB8",
+    "8FBBBB888BBBBB88 88BBBBBAAAABBBB8",
+    "8FBBBB88BBBBBB88 88BBBBBAAABBBBB8",
+    "8FBBBB8BBBBBBB88 88BBBBBAABBBBBB8",
+    "8FBBBBBBBBBBBB88 88BBBBBABBBBBBB8",
+    "8F88888888888888 88BBBBBBBBBBBBB8",
+    "8888888888888888 8888888888888888",
+});
+
+constexpr PlanarArt<16, 16> kGripArt = PlanarFromGrid<16, 16>({
+    "8888888888888888",
+    "8FFFFFFFFFFFFFF8",
+    "8FBBBBBBBBBBBB88",
+    "8FB88888BBBBBB88",
+    "8FB8888BBBBBBB88",
+    "8FB8888BBBBBBB88",
+    "8FB88888BBBBBB88",
+    "8FB8BB888BBBBB88",
+    "8FBBBBB888BB8B88",
+    "8FBBBBBB88888B88",
+    "8FBBBBBBB8888B88",
+    "8FBBBBBBB8888B88",
+    "8FBBBBBB88888B88",
+    "8FBBBBBBBBBBBB88",
+    "8F88888888888888",
+    "8888888888888888",
+});
+
+constexpr MonoArt<16, 16> kCheckMarkArt = MonoFromGrid<16, 16>({
+    "................",
+    "................",
+    "................",
+    "..............##",
+    ".............###",
+    "............###.",
+    "...........###..",
+    "..........###...",
+    "....##...###....",
+    "....###.####....",
+    ".....######.....",
+    "......####......",
+    "......####......",
+    ".......##.......",
+    "................",
+    "................",
+});
+// clang-format on
+
+}  // namespace tessaral

@@ -1,0 +1,30 @@
+// Screens change behind palette fades: to black, draw, and on to the new screen's colours.
+// Palettes are triplets of blue, red and green. A fade takes 16 steps of 1/60 second.
+#pragma once
+
+#include "framework/base/bytes.h"
+
+namespace tessaral {
+
+enum class PaletteKind {
+    k16Colours,   ///< 48 bytes of 0 to 15
+    k256Colours,  ///< 768 bytes of 0 to 255
+};
+
+/// These two take components of 0 to 15.
+void SetGamePaletteRange(int first, int count, ByteSpan triplets);
+void FadeGamePaletteRange(int first, int count, ByteSpan triplets);
+
+void FadeToPalette(PaletteKind kind, ByteSpan palette);
+void FadeToBlack();
+void SetBlackPalette();
+
+/// A 256-colour palette that starts with the interface's 16 colours in spring; other palettes are made from it.
+ByteSpan GetBasePalette();
+
+/// Fades to the colours of the map in the current season, which are also those of every ordinary screen.
+void FadeToSeasonPalette();
+
+void ClearGameScreen();
+
+}  // namespace tessaral
