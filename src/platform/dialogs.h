@@ -19,6 +19,8 @@ struct MessageBox {
     std::string caption;
     BoxIcon icon = BoxIcon::kInformation;
     BoxButtons buttons = BoxButtons::kOk;
+    /// For the task bar, where the box is all that a program shows; empty for the sign of `icon`.
+    Bitmap program_icon;
 };
 
 inline constexpr int kOkCommand = 1;

@@ -88,6 +88,7 @@ std::vector<DialogButton> ButtonsOf(BoxButtons buttons) {
 Dialog LayOutMessageBox(const MessageBox& box) {
     Dialog dialog{.caption = box.caption.empty() ? "錯誤" : box.caption, .icon = DrawSign(box.icon)};
     dialog.pictures.push_back({{kMargin, kMargin, kSignSize, kSignSize}, dialog.icon});
+    if (!box.program_icon.pixels.empty()) dialog.icon = box.program_icon;
     dialog.buttons = ButtonsOf(box.buttons);
 
     const int row_width = static_cast<int>(dialog.buttons.size()) * (kButtonSize.width + kButtonGap) - kButtonGap;

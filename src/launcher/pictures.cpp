@@ -1,0 +1,13 @@
+#include "launcher/pictures.h"
+
+#include "launcher/picture_grids.h"
+
+namespace tessaral {
+
+platform::Bitmap StartupPicture() { return platform::BitmapFromGrid(kStartupGrid, kGridInks); }
+
+platform::Bitmap LauncherIcon() { return platform::BitmapFromGrid(kLauncherIconGrid, kGridInks); }
+
+platform::Bitmap SetupIcon() { return platform::BitmapFromGrid(kSetupIconGrid, kGridInks); }
+
+}  // namespace tessaral
