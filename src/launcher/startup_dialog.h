@@ -13,6 +13,7 @@ inline constexpr int kQuitCommand = 102;
 platform::Dialog CreateStartupDialog(const platform::DisplayMetrics& metrics);
 
 /// Centres a window on `reference`, and then moves it into the work area.
-platform::Rect CenterInWorkArea(platform::Size window, const platform::Rect& reference, const platform::Rect& work_area);
+platform::Rect CenterInWorkArea(platform::Size window, const platform::Rect& reference,
+                                const platform::Rect& work_area);
 
 }  // namespace tessaral

@@ -1,14 +1,15 @@
 #include "core/state/preferences.h"
 
+#include "core/records/game_state.h"
+
 namespace tessaral {
 
-// STUB: the game state is not built yet; these take its music and sound options and its message speed.
-bool PlayMusic(MusicPiece piece) { return PlayMusic(piece, true); }
+bool PlayMusic(MusicPiece piece) { return PlayMusic(piece, TestOptionFlag(Option::kMusic)); }
 
-bool IsMusicPlaying() { return IsMusicPlaying(true); }
+bool IsMusicPlaying() { return IsMusicPlaying(TestOptionFlag(Option::kMusic)); }
 
-bool PlaySoundEffect(SoundEffect effect) { return PlaySoundEffect(effect, true); }
+bool PlaySoundEffect(SoundEffect effect) { return PlaySoundEffect(effect, TestOptionFlag(Option::kSoundEffects)); }
 
-bool WaitMessageSpeed(int units) { return WaitMessageSpeed(units, 1); }
+bool WaitMessageSpeed(int units) { return WaitMessageSpeed(units, GetMessageSpeed()); }
 
 }  // namespace tessaral

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/graphics/surface.h"
 #include "framework/input/message_pump.h"
 
 namespace tessaral {
@@ -16,8 +17,6 @@ struct Pointer {
 };
 
 Pointer pointer;
-
-Point GetSurfaceSize() { return {640, 480}; }  // STUB: the surface is not built yet
 
 }  // namespace
 
