@@ -7,14 +7,15 @@
 #       SOURCES world/*.toml                  # recursive globs below data/
 #       OUTPUTS SNDATA.JX TAIKI.JX)           # below the game folder, unless absolute
 #
-# The step is also a target of its own, here `data_world`.
+# The step is also a target of its own, here `data_world`. DEPENDS, BYPRODUCTS and DEPFILE are as for
+# add_custom_command.
 
 add_custom_target(data ALL
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/list-stand-ins
     VERBATIM)
 
 function(add_data_step name)
-    cmake_parse_arguments(ARG "" "" "COMMAND;SOURCES;OUTPUTS;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DEPFILE" "COMMAND;SOURCES;OUTPUTS;DEPENDS;BYPRODUCTS" ${ARGN})
     list(TRANSFORM ARG_SOURCES PREPEND ${DATA_DIR}/)
     set(sources)
     if(ARG_SOURCES)
@@ -22,10 +23,16 @@ function(add_data_step name)
     endif()
     list(TRANSFORM ARG_OUTPUTS PREPEND ${GAME_DIR}/ REGEX "^[^/]")
     list(GET ARG_COMMAND 0 tool)
+    set(depfile)
+    if(ARG_DEPFILE)
+        set(depfile DEPFILE ${ARG_DEPFILE})
+    endif()
     add_custom_command(
         OUTPUT ${ARG_OUTPUTS}
         COMMAND ${ARG_COMMAND}
         DEPENDS ${tool} ${sources} ${ARG_DEPENDS}
+        BYPRODUCTS ${ARG_BYPRODUCTS}
+        ${depfile}
         COMMENT "Compiling data: ${name}"
         VERBATIM)
     add_custom_target(data_${name} DEPENDS ${ARG_OUTPUTS})
