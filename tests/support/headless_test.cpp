@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "framework/input/keys.h"
+#include "framework/graphics/draw_state.h"
+#include "framework/graphics/surface.h"
 #include "framework/input/message_pump.h"
 #include "framework/input/pointer.h"
 #include "framework/sound/music.h"
@@ -15,6 +16,7 @@
 namespace tessaral {
 namespace {
 
+constexpr Point kSurfaceSize{640, 480};
 constexpr std::array<std::string_view, 3> kFilesThatTheGameWrites = {"SAVEDATA.JX", "NBDATA.JX", "SWAPFILE.JX"};
 
 }  // namespace
@@ -23,7 +25,8 @@ HeadlessTest::HeadlessTest(platform::Size screen) : host({.screen = screen, .gam
     input.time_limit = std::chrono::hours(1);
     ResetMessagePump();
     ResetPointer();
-    ClearKeyQueue();
+    SetScreenSize(kSurfaceSize);
+    ResetGraphics();
     ResetStepPhase();
     OpenCdAudioDevice();
 }

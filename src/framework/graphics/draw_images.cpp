@@ -103,11 +103,14 @@ auto PlanarDecoder(int planes) {
     return [planes](ByteSpan row, MutableByteSpan pixels) { PlanarToChunky(row, planes, pixels); };
 }
 
-void ApplyOverlay(std::uint8_t overlay, bool transparent, int first_column, ByteSpan pixels, MutableByteSpan surface) {
-    for (std::size_t i = 0; i < surface.size(); ++i) {
-        const bool column_is_set = (overlay << (first_column + i) % kPixelsPerGroup & 0x80) != 0;
-        if (transparent ? (pixels[i] & kColorBits) != 0 : column_is_set) surface[i] |= kUpperColorsBit;
+/// What an overlay adds to each column of `area`.
+Bytes OverlayRow(std::uint8_t overlay, const Rect& area) {
+    Bytes row;
+    for (int x = area.x; x < area.Right(); ++x) {
+        const bool is_set = (overlay >> (kPixelsPerGroup - 1 - x % kPixelsPerGroup) & 1) != 0;
+        row.push_back(is_set ? kUpperColorsBit : 0);
     }
+    return row;
 }
 
 }  // namespace
@@ -117,11 +120,16 @@ void DrawPlanarImage(const Rect& place, ByteSpan image, std::optional<std::uint8
     if (Is256Colors() || !IsKnownOperation(operation)) return;
     const int planes = CurrentPlanes();
     const bool has_overlay = overlay && planes == kPlanesOf8Colors;
-    const int first_column = VisiblePart(RectAtOrigin(place, GetDrawOrigin())).x;
+    const Bytes columns =
+        has_overlay ? OverlayRow(*overlay, VisiblePart(RectAtOrigin(place, GetDrawOrigin()))) : Bytes();
     const auto combine = [&](ByteSpan pixels, MutableByteSpan surface) {
         CombineWith(operation)(pixels, surface);
-        if (has_overlay)
-            ApplyOverlay(*overlay, operation == DrawOperation::kTransparent, first_column, pixels, surface);
+        if (!has_overlay) return;
+        if (operation == DrawOperation::kTransparent) {
+            MarkOpaquePixels(kUpperColorsBit, pixels, surface);
+        } else {
+            CombineWith(DrawOperation::kOr)(columns, surface);
+        }
     };
     DrawEncoded(place, image, PlanarRowBytes(place.w, planes), PlanarDecoder(planes), combine);
 }
@@ -142,9 +150,8 @@ void DrawMonoBitmap(const Rect& place, ByteSpan bits) {
         return;
     }
     // The bits decide what is transparent, not the colours: text may well be of colour 0.
-    const auto paint = [color = ink.foreground](ByteSpan is_set, MutableByteSpan surface) {
-        std::transform(surface.begin(), surface.end(), is_set.begin(), surface.begin(),
-                       [color](std::uint8_t pixel, std::uint8_t set) { return set != 0 ? color : pixel; });
+    const auto paint = [&ink](ByteSpan stencil, MutableByteSpan surface) {
+        PaintRow(ink.foreground, stencil, surface);
     };
     DrawEncoded(place, bits, MonoRowBytes(place.w), expand_to(1, 0), paint);
 }

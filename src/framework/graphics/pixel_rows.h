@@ -28,4 +28,10 @@ MutableByteSpan RowOfArea(const Rect& area, int y);
 /// `source` must be at least as long as `destination`.
 void CombineRow(DrawOperation operation, PixelSource kind, ByteSpan source, MutableByteSpan destination);
 
+/// Writes `pixel` wherever `stencil` is not 0.
+void PaintRow(std::uint8_t pixel, ByteSpan stencil, MutableByteSpan destination);
+
+/// Sets `bits` in the destination wherever `image` is not of colour 0.
+void MarkOpaquePixels(std::uint8_t bits, ByteSpan image, MutableByteSpan destination);
+
 }  // namespace tessaral

@@ -10,13 +10,11 @@
 namespace tessaral {
 namespace {
 
-/// The eight chunky pixels of a group, in one word so that they are worked on together.
-using PixelGroup = std::uint64_t;
 using PixelArray = std::array<std::uint8_t, kPixelsPerGroup>;
 
 constexpr int kNibbleBits = 4;
 constexpr int kByteValues = 256;
-constexpr PixelGroup kOneInEachPixel = 0x0101010101010101;
+constexpr PixelGroup kOneInEachPixel = InEachPixel(1);
 
 /// For each byte, the group whose pixels are its bits.
 constexpr auto kSpreadBits = [] {
@@ -45,7 +43,7 @@ void StoreGroups(std::size_t groups, MutableByteSpan pixels, GroupAt group_at) {
 
 void PlanarToChunky(ByteSpan planar, int planes, MutableByteSpan pixels) {
     StoreGroups(planar.size() / planes, pixels, [bytes = planar.data(), planes](std::size_t index) {
-        PixelGroup group = kOneInEachPixel * kFirstColorPixel;
+        PixelGroup group = InEachPixel(kFirstColorPixel);
         for (int plane = 0; plane < planes; ++plane) group |= kSpreadBits[bytes[index * planes + plane]] << plane;
         return group;
     });

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "framework/base/bytes.h"
 #include "framework/base/geometry.h"
@@ -17,6 +18,10 @@ namespace tessaral {
 inline constexpr int kPixelsPerGroup = 8;
 inline constexpr int kPlanesOf16Colors = 4;
 inline constexpr int kPlanesOf8Colors = 3;
+
+/// Eight chunky pixels in one word, to be worked on together.
+using PixelGroup = std::uint64_t;
+constexpr PixelGroup InEachPixel(std::uint8_t value) { return value * PixelGroup{0x0101010101010101}; }
 
 constexpr int MonoRowBytes(int width) { return (width + kPixelsPerGroup - 1) / kPixelsPerGroup; }
 constexpr int PackedRowBytes(int width) { return (width + 1) / 2; }
