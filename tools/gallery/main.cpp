@@ -1,0 +1,30 @@
+// gallery DIR [SUBJECT...]: writes the pages of the named subjects, or of all, into the folder.
+#include <algorithm>
+#include <exception>
+#include <iostream>
+
+#include "platform/game_folder.h"
+#include "tools/gallery/gallery.h"
+
+int main(int argc, char** argv) try {
+    using namespace tessaral::tools;
+    const auto& subjects = GallerySubject::All();
+    const std::vector<std::string> wanted(argv + std::min(argc, 2), argv + argc);
+    const auto is_subject = [&](const std::string& name) { return subjects.contains(name); };
+    if (argc < 2 || !std::all_of(wanted.begin(), wanted.end(), is_subject)) {
+        std::cerr << "usage: gallery DIR [SUBJECT...]\nsubjects:";
+        for (const auto& subject : subjects) std::cerr << ' ' << subject.first;
+        std::cerr << '\n';
+        return 2;
+    }
+
+    const Gallery gallery(argv[1]);
+    tessaral::platform::SetGameFolder(GAME_DIR);
+    for (const auto& [name, write] : subjects) {
+        if (wanted.empty() || std::find(wanted.begin(), wanted.end(), name) != wanted.end()) write(gallery);
+    }
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "gallery: " << error.what() << '\n';
+    return 1;
+}
