@@ -58,6 +58,7 @@ TEST(PictureKit, DrawsExactPixels) {
         {"<rect width='4' height='1' fill='tile(stripe)'/>", "AAFA .... "},
         {"<rect width='4' height='2'/><rect width='1' height='1' fill='clear'/>", ".888 8888 "},
         {"<rect width='1' height='1' repeat='2' step='translate(2 1)'/>", "8... ..8. "},
+        {"<rect x='1' width='1' height='1' fill='red' halo='white'/>", "FAF. .F.. "},
         {"<rect x='1' width='3' height='1' fill='red' clip-path='url(#block)'/>", ".A.. .... "},
     };
     const PictureKit kit = SampleKit();

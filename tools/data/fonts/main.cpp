@@ -69,6 +69,4 @@ void CompileFonts(const DataFolders& folders) {
 }  // namespace
 }  // namespace tessaral::tools
 
-int main(int argc, char** argv) {
-    return tessaral::tools::RunDataStep(argc, argv, tessaral::tools::CompileFonts);
-}
+int main(int argc, char** argv) { return tessaral::tools::RunDataStep(argc, argv, tessaral::tools::CompileFonts); }

@@ -30,10 +30,10 @@ std::u32string CharactersOf(std::string_view text) {
     return characters;
 }
 
-Image Caption(std::string_view text, ColourNumber colour, Weight weight, const SourcePlace& source) {
+Image Caption(std::string_view text, ColourNumber colour, CaptionStyle style, const SourcePlace& source) {
     const std::u32string characters = CharactersOf(text);
     int width = 0;
-    for (const char32_t character : characters) width += CellWidth(character);
+    for (const char32_t character : characters) width += CellWidth(character) + (width > 0 ? style.gap : 0);
 
     Image image(width, kGlyphRows);
     int left = 0;
@@ -41,12 +41,12 @@ Image Caption(std::string_view text, ColourNumber colour, Weight weight, const S
         const auto glyph = IsNarrow(character) ? NarrowGlyph(character) : WideGlyph(character);
         if (!glyph) throw MissingCharacter(text, source);
         for (int y = 0; y < kGlyphRows; ++y) {
-            const int row = (*glyph)[y] | (weight == Weight::kBold ? (*glyph)[y] << 1 : 0);
+            const int row = (*glyph)[y] | (style.bold ? (*glyph)[y] << 1 : 0);
             for (int x = 0; x < CellWidth(character); ++x) {
                 if ((row & 0x8000 >> x) != 0) image.Set(left + x, y, colour);
             }
         }
-        left += CellWidth(character);
+        left += CellWidth(character) + style.gap;
     }
     return image;
 }

@@ -9,11 +9,13 @@
 
 namespace tessaral::tools {
 
-enum class Weight { kThin, kBold };
+struct CaptionStyle {
+    bool bold = false;
+    int gap = 0;  ///< Further pixels between characters; may be negative.
+};
 
 /// One line in the game's own fonts: 16 high, 16 wide for each Chinese character and 8 for each ASCII one.
-Image Caption(std::string_view text, ColourNumber colour, Weight weight = Weight::kThin,
-              const SourcePlace& source = {});
+Image Caption(std::string_view text, ColourNumber colour, CaptionStyle style = {}, const SourcePlace& source = {});
 
 struct BrushLine {
     std::string path;  ///< SVG path data, with the line's top left corner at the origin.

@@ -46,6 +46,7 @@ struct Scope {
     std::map<std::string, Image, std::less<>> paints;
     const Drawing* file = nullptr;
     int uses = 0;
+    std::optional<Image> only_paint;  ///< Replaces every paint, in a silhouette.
 };
 
 class PlainSvgWriter {
@@ -61,6 +62,7 @@ public:
 
 private:
     Image Paint(std::string_view text, const Scope& scope, const SourcePlace& place) const {
+        if (scope.only_paint) return *scope.only_paint;
         const auto names = [&](std::string_view name) -> std::optional<Image> {
             if (const auto tile = Argument(name, "tile(")) return kit_.Render(*tile);
             if (const auto given = scope.paints.find(name); given != scope.paints.end()) return given->second;
@@ -151,27 +153,37 @@ private:
                '>' + Children(picture, scope) + "</svg>";
     }
 
-    static std::string Lettering(const Drawing& caption) {
+    std::string Lettering(const Drawing& caption, const Scope& scope) {
+        const auto giver_of = [&](std::string_view name) -> const Drawing& {
+            return caption.attributes.contains(name) || scope.file == nullptr ? caption : *scope.file;
+        };
+        const double gap = giver_of("gap").Number("gap", 0);
         BrushLine line;
         if (caption.attributes.contains("size")) {
-            line = BrushWriting(caption.text, caption.Number("size", 0), caption.Number("gap", 0),
-                                caption.Attribute("direction") == "down", caption.place);
+            line = BrushWriting(caption.text, caption.Number("size", 0), gap, caption.Attribute("direction") == "down",
+                                caption.place);
         } else {
-            const Weight weight = caption.Attribute("weight") == "bold" ? Weight::kBold : Weight::kThin;
-            const Image pixels = Caption(caption.text, colour::kInk, weight, caption.place);
+            const CaptionStyle style{caption.Attribute("weight") == "bold", static_cast<int>(gap)};
+            const Image pixels = Caption(caption.text, colour::kInk, style, caption.place);
             line = {PathOfPixels(pixels, colour::kInk), static_cast<double>(pixels.Width())};
         }
         const std::string_view anchor = caption.Attribute("anchor");
         const double left = anchor == "middle" ? std::floor(line.width / 2) : anchor == "end" ? line.width : 0;
-        return "<path paint-order='stroke'" + Attribute("stroke", caption.attributes.contains("stroke") ? "" : "none") +
-               Attribute("transform", Translation(-left, 0)) + Attribute("d", line.path) + "/>";
+        const auto letters = [&](double shift, std::string_view fill) {
+            return "<path paint-order='stroke'" +
+                   Attribute("stroke", caption.attributes.contains("stroke") ? "" : "none") + Attribute("fill", fill) +
+                   Attribute("transform", Translation(shift - left, shift)) + Attribute("d", line.path) + "/>";
+        };
+        const std::string_view shadow = giver_of("shadow").Attribute("shadow", "none");
+        if (shadow == "none") return letters(0, "");
+        return letters(1, rasteriser_.CodeOf(Paint(shadow, scope, caption.place))) + letters(0, "");
     }
 
     std::string Contents(const Drawing& drawing, const Scope& scope) {
         if (drawing.tag == "g") return Children(drawing, scope);
         if (drawing.tag == "use") return Used(drawing, scope);
         if (drawing.tag == "svg") return Framed(drawing, scope);
-        if (drawing.tag == "caption") return Lettering(drawing);
+        if (drawing.tag == "caption") return Lettering(drawing, scope);
         throw DataError(drawing.place, '<' + drawing.tag + "> cannot be used in a picture");
     }
 
@@ -185,10 +197,23 @@ private:
         return "<g" + attributes + Attribute("transform", transform) + '>' + Contents(drawing, scope) + "</g>";
     }
 
+    /// The element over four silhouettes of itself, each one pixel to a side.
+    std::string Haloed(const Drawing& drawing, const Scope& scope) {
+        if (!drawing.attributes.contains("halo")) return Single(drawing, scope);
+        Scope flat = scope;
+        if (!flat.only_paint) flat.only_paint = Paint(drawing.Attribute("halo"), scope, drawing.place);
+        const std::string silhouette = Single(drawing, flat);
+        std::string halo = "<g" + Attribute("fill", rasteriser_.CodeOf(*flat.only_paint)) + '>';
+        for (const char* shift : {"translate(-1 0)", "translate(1 0)", "translate(0 -1)", "translate(0 1)"}) {
+            halo += "<g" + Attribute("transform", shift) + '>' + silhouette + "</g>";
+        }
+        return halo + "</g>" + Single(drawing, scope);
+    }
+
     std::string Element(const Drawing& drawing, const Scope& scope) {
         if (IsOneOf(drawing.tag, kUndrawn)) return "";
-        const std::string single = drawing.attributes.contains("colours") ? Single(drawing, WithColours(scope, drawing))
-                                                                          : Single(drawing, scope);
+        const std::string single = drawing.attributes.contains("colours") ? Haloed(drawing, WithColours(scope, drawing))
+                                                                          : Haloed(drawing, scope);
         std::string copies = single;
         std::string steps;
         for (int copy = 1; copy < drawing.Number("repeat", 1); ++copy) {

@@ -17,7 +17,8 @@ Image GlyphPage(const std::vector<Glyph>& glyphs) {
     int x = 0;
     for (int i = 0; i < count; ++i) {
         if (i % kColumns == 0) x = 0;
-        Overlay(page, Decode(glyphs[i].cell, glyphs[i].width, kGlyphHeight, PictureForm::kMono), x, i / kColumns * kLineHeight);
+        Overlay(page, Decode(glyphs[i].cell, glyphs[i].width, kGlyphHeight, PictureForm::kMono), x,
+                i / kColumns * kLineHeight);
         x += glyphs[i].width;
     }
     return page;
@@ -48,7 +49,8 @@ const GallerySubject kFonts("fonts", [](const Gallery& gallery) {
     const GlyphStyle previous = SetGlyphStyle(GlyphStyle::kBold);
     gallery.AddContactSheets(
         "fonts",
-        {{"sample", GlyphPage(GlyphsOfText("主公，敵軍30500人已到！「糧草、軍械」夠嗎？諸葛亮：且慢……（184年）。"_big5))},
+        {{"sample",
+          GlyphPage(GlyphsOfText("主公，敵軍30500人已到！「糧草、軍械」夠嗎？諸葛亮：且慢……（184年）。"_big5))},
          {"single bytes", GlyphPage(GlyphsOfCodes(0, 0xFF))},
          {"symbols", GlyphPage(GlyphsOfCodes(0xA140, 0xA3BF))},
          {"last frequent characters", GlyphPage(GlyphsOfCodes(0xC540, 0xC67E))}},
