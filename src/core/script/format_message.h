@@ -13,20 +13,11 @@
 
 #include "core/records/ids.h"
 #include "core/script/message.h"
+#include "core/script/variables.h"
 #include "framework/base/bytes.h"
 #include "framework/text/format.h"
 
 namespace tessaral {
-
-/// The inputs of one run. Script variables beyond the end of a list keep their values.
-struct MessageParameters {
-    std::vector<OfficerId> officers;
-    std::vector<CityId> cities;
-    std::vector<ForceId> forces;
-    std::vector<std::string> texts;
-    std::vector<int> numbers;
-    std::vector<int (*)()> callbacks;
-};
 
 /// Reads the message file of the game folder; see `FailDataFile`. Until then every message is missing.
 void LoadResidentMessageSection();
