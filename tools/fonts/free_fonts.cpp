@@ -78,9 +78,10 @@ struct PathWriter {
 
 }  // namespace
 
-std::optional<GlyphRows> NarrowGlyph(char32_t character) {
-    static const Face face(SINGLE_BYTE_FONT);
-    const FT_GlyphSlot glyph = face.Load(character, FT_LOAD_TARGET_MONO);
+std::optional<GlyphRows> NarrowGlyph(char32_t character, bool bold) {
+    static const Face thin_face(SINGLE_BYTE_FONT);
+    static const Face bold_face(BOLD_SINGLE_BYTE_FONT);
+    const FT_GlyphSlot glyph = (bold ? bold_face : thin_face).Load(character, FT_LOAD_TARGET_MONO);
     if (glyph == nullptr) return std::nullopt;
     return PlaceInCell(glyph->bitmap, glyph->bitmap_left + 1, kNarrowBaseline - glyph->bitmap_top);
 }

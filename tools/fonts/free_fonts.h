@@ -16,7 +16,7 @@ inline constexpr int kGlyphRows = 16;
 using GlyphRows = std::array<std::uint16_t, kGlyphRows>;
 
 /// The character in the left 8 columns of a cell; nothing when the font lacks it.
-std::optional<GlyphRows> NarrowGlyph(char32_t character);
+std::optional<GlyphRows> NarrowGlyph(char32_t character, bool bold);
 
 /// The character in rows 1 to 14 of a cell; nothing when the font lacks it.
 std::optional<GlyphRows> WideGlyph(char32_t character);

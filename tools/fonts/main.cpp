@@ -10,11 +10,12 @@ namespace {
 
 constexpr int kByteValues = 256;
 
-/// ASCII and Latin-1; the high bytes that are neither show as a box, so that a stray one can be seen.
+/// ASCII and Latin-1; the high bytes that are neither show as a mark, so that a stray one can be seen.
+/// The game thickens only its Chinese glyphs, so these are bold to begin with.
 GlyphRows GlyphOfByte(int byte) {
     if (byte <= ' ' || byte == 0x7F) return {};
     const bool stray = byte >= 0x80 && byte <= 0xA0;
-    return NarrowGlyph(stray ? U'□' : static_cast<char32_t>(byte)).value_or(GlyphRows{});
+    return NarrowGlyph(stray ? U'¤' : static_cast<char32_t>(byte), true).value_or(GlyphRows{});
 }
 
 void WriteHeader(std::ostream& out) {

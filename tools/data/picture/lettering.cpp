@@ -38,10 +38,10 @@ Image Caption(std::string_view text, ColourNumber colour, CaptionStyle style, co
     Image image(width, kGlyphRows);
     int left = 0;
     for (const char32_t character : characters) {
-        const auto glyph = IsNarrow(character) ? NarrowGlyph(character) : WideGlyph(character);
+        const auto glyph = IsNarrow(character) ? NarrowGlyph(character, style.bold) : WideGlyph(character);
         if (!glyph) throw MissingCharacter(text, source);
         for (int y = 0; y < kGlyphRows; ++y) {
-            const int row = (*glyph)[y] | (style.bold ? (*glyph)[y] << 1 : 0);
+            const int row = (*glyph)[y] | (style.bold && !IsNarrow(character) ? (*glyph)[y] << 1 : 0);
             for (int x = 0; x < CellWidth(character); ++x) {
                 if ((row & 0x8000 >> x) != 0) image.Set(left + x, y, colour);
             }
