@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kColumns = 16;
 /// A glyph may take the last free column, and so touch its neighbour, only where that saves this many gaps.
-constexpr int kGapsWorthTheMargin = 5;
+constexpr int kGapsWorthTheMargin = 8;
 
 /// The clear pixels with a set one on either side.
 unsigned NarrowGaps(unsigned row) { return ~row & row << 1 & row >> 1; }
