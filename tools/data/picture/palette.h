@@ -8,17 +8,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/data/picture/image.h"
+#include "ui/drawing/colours.h"
 
 namespace tessaral::tools {
-
-/// The numbers of the 16 game colours, for composing code. Sources use the same names in lower case.
-namespace colour {
-inline constexpr ColourNumber kMoss = 1, kBrown = 2, kOchre = 3, kOlive = 4, kNavy = 5, kGrey = 6, kSand = 7;
-inline constexpr ColourNumber kInk = 8, kBlue = 9, kRed = 10, kTan = 11;
-inline constexpr ColourNumber kGreen = 12, kSlate = 13, kSkin = 14, kWhite = 15;
-}  // namespace colour
 
 struct Rgb {
     std::uint8_t red = 0;

@@ -51,8 +51,9 @@ const GallerySubject kFonts("fonts", [](const Gallery& gallery) {
         "fonts",
         {{"sample",
           GlyphPage(GlyphsOfText("主公，敵軍30500人已到！「糧草、軍械」夠嗎？諸葛亮：且慢……（184年）。"_big5))},
-         {"crowded", GlyphPage(GlyphsOfText("劉備關羽張飛曹操孫權龐統馬謖黃蓋魏延鄧艾嚴顏韓遂糧械徵戰敵擊軍職謀慮識變亂讓歸騎屬靈"_big5))},
-{"single bytes", GlyphPage(GlyphsOfCodes(0, 0xFF))},
+         {"crowded", GlyphPage(GlyphsOfText(
+                         "劉備關羽張飛曹操孫權龐統馬謖黃蓋魏延鄧艾嚴顏韓遂糧械徵戰敵擊軍職謀慮識變亂讓歸騎屬靈"_big5))},
+         {"single bytes", GlyphPage(GlyphsOfCodes(0, 0xFF))},
          {"symbols", GlyphPage(GlyphsOfCodes(0xA140, 0xA3BF))},
          {"last frequent characters", GlyphPage(GlyphsOfCodes(0xC540, 0xC67E))}},
         2);
