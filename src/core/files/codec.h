@@ -29,13 +29,13 @@ struct SaveSlotDescriptor {
     std::string ruler_name;  ///< Big5; whose turn it was.
 };
 
-Bytes EncodeSaveSlot(const SaveSlotDescriptor& descriptor, const GameRecords& records);
+Bytes EncodeSaveSlot(SaveSlotDescriptor descriptor, GameRecords records);
 std::optional<GameRecords> DecodeSaveSlot(ByteSpan bytes);
 /// From the start of a slot; an unreadable descriptor comes back as unused.
 SaveSlotDescriptor DecodeSaveSlotDescriptor(ByteSpan bytes);
 
 /// One entry of SNDATA.JX. It holds officers 1 to `calendar.scenario_officer_count`, without their extras.
-Bytes EncodeScenario(const GameRecords& records);
+Bytes EncodeScenario(GameRecords records);
 /// The other slots come back empty.
 std::optional<GameRecords> DecodeScenario(ByteSpan bytes);
 

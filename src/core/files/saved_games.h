@@ -16,8 +16,7 @@ std::array<SaveSlotDescriptor, kSaveSlotCount> ReadSaveSlotDescriptors();
 /// Saves the running game, with the shared generator's state, into slot 0..9. Creates the file when there is none.
 FileResult WriteSaveSlot(int slot);
 
-/// Makes the saved game the running one and restores the shared generator. Afterwards there is no CurrentRuler, which
-/// tells the month of turns that its game is gone.
+/// Makes the saved game the running one and restores the shared generator. Afterwards there is no CurrentRuler.
 FileResult ReadSaveSlot(int slot);
 
 }  // namespace tessaral

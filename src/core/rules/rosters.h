@@ -37,7 +37,7 @@ void RemoveTraineeFromCity(CityId city, OfficerId officer);
 
 // Moves
 
-/// A free officer stays free and a trainee in training.
+/// He keeps his status.
 void MoveOfficerToCity(OfficerId officer, CityId city);
 void MakeOfficerFree(OfficerId officer, CityId city);
 /// His loyalty is left to the caller.
