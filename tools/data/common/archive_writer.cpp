@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/files/lz_archive.h"
+
 namespace tessaral::tools {
 namespace {
 
-constexpr int kSymbolCount = 256;
-constexpr std::size_t kLzHeaderSize = 16;
-constexpr std::size_t kLzDirectoryEntrySize = 12;
-constexpr int kShortestMatch = 3;
+constexpr int kSymbolCount = kLzSymbolCount;
+constexpr int kShortestMatch = kLzShortestCopy;
 /// Keeps every code within 15 bits.
 constexpr int kFarthestReach = 32000;
 constexpr int kCandidatesTried = 128;

@@ -152,7 +152,10 @@ private:
     void CompileInline(const Statement& statement) {
         const Expression& expression = statement.expressions.front();
         if (CompileEscape(expression)) return;
-        if (context_.catalogue.FindMessage(expression.name)) return CompileCall(expression, bc::kCall);
+        const bool is_declared_name =
+            expression.kind == Expression::Kind::kName && context_.catalogue.FindName(expression.name, Type::kPerson);
+        if (!is_declared_name && context_.catalogue.FindMessage(expression.name))
+            return CompileCall(expression, bc::kCall);
 
         ExpressionCompiler expressions = Expressions();
         const Value value = expressions.Compile(expression);

@@ -128,8 +128,8 @@ Value ExpressionCompiler::EvaluateAs(const Expression& expression, Type type) {
 
 Value ExpressionCompiler::Convert(Value value, Type type, Location where) const {
     if (value.type == Type::kNone && IsRecord(type)) return NoneOf(type);
-    const bool is_number_of_record = value.type == Type::kNumber && value.form == Form::kLiteral && type == Type::kCity;
-    if (is_number_of_record || (value.type == Type::kNumber && IsNumbered(type))) value.type = type;
+    const bool is_city_number = value.type == Type::kNumber && value.form == Form::kLiteral && type == Type::kCity;
+    if (is_city_number || (value.type == Type::kNumber && IsNumbered(type))) value.type = type;
     if (value.type != type) throw SourceError(where, "expected " + Describe(type) + ", not " + Describe(value.type));
     return value;
 }
