@@ -6,7 +6,7 @@
 
 namespace tessaral {
 
-/// Every default does nothing, so the rules also run without a screen.
+/// The defaults show nothing and take the first answer, so the rules also run without a screen.
 class GameObserver {
 public:
     virtual ~GameObserver() = default;
@@ -20,6 +20,8 @@ public:
     virtual void OnSkillLearned(OfficerId /*officer*/, Skill /*skill*/) {}
     /// A player's ruler has lost his partner in a weapon development.
     virtual void OnJointDevelopmentCancelled(OfficerId /*ruler*/) {}
+    /// The player picks a city's governor from its officers; none when he cancels.
+    virtual OfficerId AskForGovernor(CityId /*city*/, const OfficerList& officers) { return officers.front(); }
     /// The player asked for a command when the month's were used up.
     virtual void OnNoCommandsLeft() {}
     /// The last player's force, or the last force of all, is gone. The real observer ends the program.

@@ -6,6 +6,12 @@ namespace tessaral {
 
 bool PlayMusic(MusicPiece piece) { return PlayMusic(piece, TestOptionFlag(Option::kMusic)); }
 
+void PlaySeasonMusic() {
+    constexpr MusicPiece kBySeason[kSeasonCount] = {MusicPiece::kSpring, MusicPiece::kSummer, MusicPiece::kAutumn,
+                                                    MusicPiece::kWinter};
+    PlayMusic(kBySeason[ToNumber(GetSeason())]);
+}
+
 bool IsMusicPlaying() { return IsMusicPlaying(TestOptionFlag(Option::kMusic)); }
 
 bool PlaySoundEffect(SoundEffect effect) { return PlaySoundEffect(effect, TestOptionFlag(Option::kSoundEffects)); }

@@ -8,6 +8,7 @@
 namespace tessaral {
 
 bool PlayMusic(MusicPiece piece);
+void PlaySeasonMusic();
 bool IsMusicPlaying();
 bool PlaySoundEffect(SoundEffect effect);
 bool WaitMessageSpeed(int units);
