@@ -40,7 +40,7 @@ void ShowSuccessMessage(MessageTaking<Given...> message, const Given&... argumen
     ShowSuccessText(FormatMessage(message, arguments...));
 }
 
-/// On the screen for as long as the object lives: `const MessageBox notice(text);` keeps a notice up during some work.
+/// On the screen for as long as the object lives: `MessageBox notice(text);` keeps a notice up during some work.
 class MessageBox final : public DialogWindow {
 public:
     enum class Kind { kNotice, kOk, kQuestion };

@@ -1,4 +1,4 @@
-// Puts the boxes, speeches and pictures of message scripts on the screen, and plays their music.
+// Puts the boxes, speeches and pictures of message scripts on the screen.
 #pragma once
 
 #include <array>
@@ -27,8 +27,6 @@ public:
     void CloseAllWindows();
 
     void Wait(int units) override;
-    std::optional<int> CurrentMusic() override;
-    void PlayMusic(int piece) override;
 
 private:
     std::array<std::unique_ptr<StandardWindow>, kScriptWindowCount> windows_;

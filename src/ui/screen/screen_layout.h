@@ -23,6 +23,8 @@ Point GetLowerSpeechAnchor();
 
 /// Rounded toward zero to the window grid.
 constexpr int TruncateToGrid(int value) { return value / kWindowGrid * kWindowGrid; }
+/// Rounded to the nearest line of the grid.
+constexpr int RoundToGrid(int value) { return (value + kWindowGrid / 2) & ~(kWindowGrid - 1); }
 /// Each coordinate rounded to the nearest line of the grid; then `low` if below it, else `high` if above that.
 Point SnapPointToGrid(Point point, Point low, Point high);
 

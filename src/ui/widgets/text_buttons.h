@@ -57,7 +57,8 @@ public:
 void DrawListRow(const DrawContext& context, const Rect& row, bool pressed, std::string_view text,
                  const ButtonLook& look = kBlueGreenLook);
 
-/// A filled box with a black outline and a raised or sunken edge, at the current drawing origin.
+/// These two draw at the current drawing origin. The second adds a black outline and a raised or sunken edge.
+void FillFace(const Rect& rect, const FaceFill& fill);
 void DrawButtonLikeBox(const Rect& rect, const FaceFill& fill, bool pressed);
 
 }  // namespace tessaral

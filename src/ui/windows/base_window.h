@@ -82,7 +82,4 @@ private:
 /// Draws one control anew, from anywhere; nothing while its window is hidden.
 void RedrawControl(Element& control);
 
-/// The outline of something being dragged, in surface coordinates. Drawing it again erases it.
-void DrawDragOutline(const Rect& rect);
-
 }  // namespace tessaral

@@ -25,7 +25,7 @@ public:
     void Draw() override;
 
 private:
-    Point TrackNewSize() const;
+    void MoveToCorner();
 
     DialogFrame& frame_;
     Point minimum_;

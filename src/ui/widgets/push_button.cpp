@@ -1,0 +1,18 @@
+#include "ui/widgets/push_button.h"
+
+#include "framework/graphics/surface.h"
+
+namespace tessaral {
+
+bool PushButton::OnLeftButton(EventRecord& event) {
+    if (!enabled_ || !IsShown() || IsCovered()) return false;
+    return latching_ ? !IsPressed() && FollowPointer(event) : TrackButtonPress(event);
+}
+
+void PushButton::DrawFace(bool pressed) {
+    if (!IsShown()) return;
+    const ScreenUpdateBatch batch;
+    Paint(pressed, !enabled_ || (latching_ && pressed));
+}
+
+}  // namespace tessaral
