@@ -8,7 +8,7 @@ namespace {
 
 platform::BoxAnswer ShowHostBox(std::string_view text, platform::BoxButtons buttons) {
     return platform::GetHost().GetDialogs().ShowMessageBox({.text = ToUtf8(text),
-                                                            .caption = "『Tessaral』中文視窗版執行錯誤。",
+                                                            .caption = ToUtf8("『Tessaral』中文視窗版執行錯誤。"_big5),
                                                             .icon = platform::BoxIcon::kWarning,
                                                             .buttons = buttons});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/state/preferences.h"
+#include "framework/input/message_pump.h"
 #include "framework/input/pointer.h"
 #include "framework/text/big5.h"
 #include "framework/text/text_layout.h"
@@ -80,6 +81,7 @@ void ShowOkMessage(std::string_view text, std::optional<SoundEffect> sound, std:
 }
 
 bool AskYesNo(std::string_view text) {
+    FlushInput();  // so that the box opens where the pointer is now
     MessageBox box(text, std::nullopt, MessageBox::Kind::kQuestion);
     return RunModalLoop() == kYesId;
 }
