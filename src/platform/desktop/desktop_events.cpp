@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_display.h"
 #include "platform/desktop/desktop_system.h"
 #include "platform/desktop/desktop_video.h"
+#include "platform/desktop/event_wait.h"
 #include "platform/desktop/window_input.h"
 
 namespace tessaral::platform {
@@ -97,7 +98,7 @@ void DesktopEvents::Sleep(Time deadline) {
     AnswerRaiseRequests(screen_);
 
     const Time span = std::min(video_.LimitWait(deadline) - Now(), kLongestSleep);
-    if (span > Time{0}) SDL_WaitEventTimeout(nullptr, static_cast<int>(span.count()));
+    if (span > Time{0}) WaitForSdlEvent(screen_.windows.empty() ? nullptr : screen_.windows.back()->Get(), span);
 }
 
 }  // namespace tessaral::platform

@@ -65,6 +65,7 @@ std::optional<int> DialogControls::OnKey(SDL_Keycode key, bool shift) {
 
 void DialogControls::Paint(Bitmap& target) const {
     Fill(target, Bounds(target.size), kFaceColor);
+    DrawRaisedEdge(target, Bounds(target.size));
     for (const DialogPicture& picture : dialog_.pictures) PaintPicture(target, picture);
     for (const DialogText& text : dialog_.texts) PaintText(target, text);
     for (int index = 0; index < ButtonCount(); ++index) PaintButton(target, index);

@@ -16,8 +16,6 @@ inline constexpr Argb kDarkColor = Opaque(0x404040);
 inline constexpr Argb kTextColor = Opaque(0x000000);
 inline constexpr Argb kSelectionColor = Opaque(0x0A246A);
 
-inline constexpr int kEdgeWidth = 2;
-
 Rect Inset(const Rect& area, int margin);
 
 void Fill(Bitmap& target, const Rect& area, Argb color);

@@ -38,7 +38,8 @@ ScaledWindow::~ScaledWindow() {
     if (!window_) return;
     std::erase(screen_.windows, this);
     window_.reset();
-    if (!screen_.windows.empty()) screen_.windows.back()->Raise();
+    // Not every desktop hands the keyboard back by itself.
+    if (!screen_.windows.empty()) SDL_SetWindowInputFocus(screen_.windows.back()->Get());
 }
 
 Rect ScaledWindow::Area() const {

@@ -26,6 +26,7 @@ public:
     ~ScaledWindow();
 
     bool Exists() const { return window_ != nullptr; }
+    SDL_Window* Get() const { return window_.get(); }
     Uint32 Id() const { return SDL_GetWindowID(window_.get()); }
 
     /// On the screen, without the desktop's frame.

@@ -12,7 +12,7 @@
 namespace tessaral::platform {
 namespace {
 
-constexpr int kBaseline = 13;
+constexpr int kBaseline = 14;
 
 struct Glyph {
     int advance = kFontHeight / 2;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <SDL_video.h>
+
+#include "platform/events.h"
+
+namespace tessaral::platform {
+
+/// Sleeps until SDL has an event, at most for `span`. `window` is any open window, or null.
+void WaitForSdlEvent(SDL_Window* window, Time span);
+
+}  // namespace tessaral::platform
