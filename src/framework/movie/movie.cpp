@@ -1,5 +1,7 @@
 #include "framework/movie/movie.h"
 
+#include "framework/graphics/color_mode.h"
+#include "framework/graphics/palette.h"
 #include "framework/input/keys.h"
 #include "framework/input/message_pump.h"
 #include "framework/input/pointer.h"
@@ -11,7 +13,12 @@ namespace {
 
 platform::Video& Video() { return platform::GetHost().GetVideo(); }
 
-/// The host shows a movie in true colour, so the game's palette is left alone.
+/// The game gives up its palette entries for a movie, and takes them back after it.
+void HoldPaletteEntries(int count) {
+    const ScopedColorMode all_colors(ColorMode::k256Colors);
+    SetPaletteRange(0, count);
+}
+
 bool OpenMovie(std::string_view name) {
     if (Video().Open(std::string(name))) return true;
     platform::GetHost().GetDialogs().ShowMessageBox(
@@ -33,6 +40,7 @@ bool PlayToEnd(bool skippable) {
 
 void PlayMovie(std::string_view name, const MovieOptions& options) {
     if (!OpenMovie(name)) return;
+    HoldPaletteEntries(0);
     while (PlayToEnd(options.skippable)) {
         const bool interrupted = WaitStepsOrInput(options.pause);
         if (!options.loop || (interrupted && options.skippable)) break;
@@ -40,6 +48,9 @@ void PlayMovie(std::string_view name, const MovieOptions& options) {
     CloseMovie();
 }
 
-void CloseMovie() { Video().Close(); }
+void CloseMovie() {
+    Video().Close();
+    HoldPaletteEntries(platform::kPaletteSize);
+}
 
 }  // namespace tessaral

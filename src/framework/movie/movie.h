@@ -16,7 +16,7 @@ struct MovieOptions {
 /// Plays a file of the game folder to its end. One that cannot be opened is reported in a box and passed over.
 void PlayMovie(std::string_view name, const MovieOptions& options);
 
-/// Takes a movie that is showing off the screen; for leaving the program in the middle of one.
+/// Takes a movie off the screen and restores the palette; for leaving the program in the middle of one.
 void CloseMovie();
 
 }  // namespace tessaral

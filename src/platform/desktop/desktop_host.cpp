@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 fs::path FindGameFolder() {
     std::error_code error;
-    const fs::path working_directory = fs::current_path(error);
+    fs::path working_directory = fs::current_path(error);
     for (const fs::path& file : fs::directory_iterator(working_directory, error)) {
         if (file.extension() == ".JX") return working_directory;
     }

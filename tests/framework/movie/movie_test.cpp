@@ -1,5 +1,6 @@
 #include "framework/movie/movie.h"
 
+#include "framework/graphics/surface.h"
 #include "framework/input/keys.h"
 #include "tests/support/headless_test.h"
 
@@ -19,6 +20,13 @@ protected:
 };
 
 TEST_F(MovieTest, PlaysToItsEndAndPauses) { EXPECT_EQ(Play({.skippable = true, .pause = 30}), 13s); }
+
+TEST_F(MovieTest, ThePaletteComesBackAfterIt) {
+    InitGraphics();
+    const platform::Palette before = host.display.frame.GetPalette();
+    Play({});
+    EXPECT_EQ(host.display.frame.GetPalette(), before);
+}
 
 TEST_F(MovieTest, AKeySkipsItAndStaysQueued) {
     input.After(2s, [this] { input.PostCharacter('x'); });
