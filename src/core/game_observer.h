@@ -14,8 +14,8 @@ public:
     /// Must settle the succession, or end the force, before it returns. The ruler has left his city's list but is
     /// still recorded as ruler.
     virtual void OnRulerDied(OfficerId /*ruler*/) {}
-    /// A vanishing force has given up the city, which wants redrawing on the map.
-    virtual void OnCityAbandoned(CityId /*city*/) {}
+    /// The city has another owner, or none any more, and wants redrawing on the map.
+    virtual void OnCityChangedHands(CityId /*city*/) {}
     /// Only for a player's officer.
     virtual void OnSkillLearned(OfficerId /*officer*/, Skill /*skill*/) {}
     /// A player's ruler has lost his partner in a weapon development.

@@ -61,7 +61,7 @@ void InstallNewRuler(ForceId force, OfficerId ruler) {
 void ClearForce(ForceId force) {
     for (CityId city : ListForceCityChain(force)) {
         TransferCity(city, kNoForce);
-        GetGameObserver().OnCityAbandoned(city);
+        GetGameObserver().OnCityChangedHands(city);
     }
     ReleaseAbsentOfficers(force);
     CancelJointDevelopment(force);
