@@ -72,7 +72,7 @@ constexpr int kRegisteredOfficerCount = 100;
 
 // Speakers without a slot: they have a name and a portrait and nothing else.
 constexpr OfficerId kGenericEmperor{401};
-constexpr OfficerId kGenericFormerEmperor{402};
+constexpr OfficerId kGenericDiaochan{402};
 constexpr OfficerId kGenericCommoner1{403};
 constexpr OfficerId kGenericCommoner2{404};
 constexpr OfficerId kGenericCommoner3{405};

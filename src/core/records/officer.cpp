@@ -21,7 +21,7 @@ struct GenericPerson {
 
 // From kGenericEmperor on.
 constexpr GenericPerson kGenericPersons[] = {
-    {"獻帝"_big5, PersonId{500}}, {"靈帝"_big5, PersonId{501}}, {"民眾"_big5, PersonId{502}},
+    {"獻帝"_big5, PersonId{500}}, {"貂蟬"_big5, PersonId{501}}, {"民眾"_big5, PersonId{502}},
     {"民眾"_big5, PersonId{503}}, {"民眾"_big5, PersonId{504}}, {"民眾"_big5, PersonId{505}},
     {"使者"_big5, PersonId{506}}, {"士兵"_big5, PersonId{507}},
 };

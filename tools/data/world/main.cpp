@@ -12,6 +12,15 @@
 namespace tessaral::tools {
 namespace {
 
+/// The player's own officers live in this file, so a rebuild only marks it as up to date.
+void ProvideRegisteredOfficers(const std::filesystem::path& path) {
+    if (std::filesystem::exists(path)) {
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now());
+    } else {
+        WriteBinaryFile(path, EncodeRegisteredOfficers(std::vector<OfficerData>(kRegisteredOfficerCount)));
+    }
+}
+
 void CompileWorld(const DataFolders& folders) {
     const auto folder = folders.data / "world";
     const World world = ReadWorld(folder);
@@ -26,8 +35,7 @@ void CompileWorld(const DataFolders& folders) {
     }
     WriteBinaryFile(folders.game / "SNDATA.JX", WriteIndexedArchive(scenarios));
     WriteBinaryFile(folders.game / "TAIKI.JX", WriteIndexedArchive(standby_lists));
-    WriteBinaryFile(folders.game / "NBDATA.JX",
-                    EncodeRegisteredOfficers(std::vector<OfficerData>(kRegisteredOfficerCount)));
+    ProvideRegisteredOfficers(folders.game / "NBDATA.JX");
 }
 
 }  // namespace

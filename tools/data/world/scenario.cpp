@@ -237,7 +237,8 @@ void ScenarioBuilder::SetUpRelations() {
             if (b <= a) continue;
             const OfficerId other = GetForceRuler(b);
             SetMutualHostility(
-                a, b, IsNoOfficer(other) ? kStrangerHostility : 25 + GetCompatibilityDistance(GetForceRuler(a), other) / 3);
+                a, b,
+                IsNoOfficer(other) ? kStrangerHostility : 25 + GetCompatibilityDistance(GetForceRuler(a), other) / 3);
         }
     }
     for (const Field& alliance : source_.ItemsOf("alliances")) {

@@ -89,8 +89,8 @@ void AssignDuties(const OfficerList& officers) {
 int ReckonLoyalty(OfficerId officer, OfficerId ruler) {
     const OfficerProfile& profile = GetOfficerProfile(officer);
     if (profile.clan != 0 && profile.clan == GetOfficerProfile(ruler).clan) return kMaxLoyalty;
-    const int loyalty = 76 + profile.honour + GetOfficerRecord(ruler).charm / 9 -
-                        GetCompatibilityDistance(officer, ruler) / 5;
+    const int loyalty =
+        76 + profile.honour + GetOfficerRecord(ruler).charm / 9 - GetCompatibilityDistance(officer, ruler) / 5;
     return std::clamp(loyalty, IsOfficerGovernor(officer) ? kLeastGovernorLoyalty : kLeastLoyalty, kMaxLoyalty);
 }
 
