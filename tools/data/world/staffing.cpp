@@ -15,8 +15,11 @@ namespace {
 constexpr int kLeastWarOfGeneral = 60;
 /// The great ranks are held only where a scenario says so.
 constexpr RankId kHighestUnstatedRank{24};
-constexpr int kLeastLoyalty = 72;
-/// A less loyal governor might declare independence before the first turn.
+/// 軍師將軍 is no title for a swordsman.
+constexpr RankId kCounsellorRank{51};
+/// A less loyal officer might desert or rebel before the first turn.
+constexpr int kLeastLoyalty = 80;
+/// A governor has a margin, since he would take his city with him.
 constexpr int kLeastGovernorLoyalty = 85;
 constexpr int kCompany = 100;
 
@@ -57,6 +60,7 @@ void GrantTitles(OfficerList officers) {
         } else if (record.war >= kLeastWarOfGeneral && !GetOfficerProfile(officer).female) {
             for (const RankId rank : AllRanks()) {
                 if (rank < kHighestUnstatedRank || record.fame < GetRankRequiredFame(rank) || is_held(rank)) continue;
+                if (rank == kCounsellorRank && record.intelligence < record.war) continue;
                 record.rank = rank;
                 break;
             }
