@@ -55,12 +55,12 @@ struct CityTableRequest {
 };
 
 /// One city; kNoCity when cancelled.
-CityId SelectCityFromTable(CityList cities, const CityTableRequest& request);
+CityId SelectCityFromTable(const CityList& cities, const CityTableRequest& request);
 
 /// Up to `limit` cities, in the table's order: nothing when cancelled, an empty list for OK without a mark.
-std::optional<CityList> SelectCitiesMulti(CityList cities, int limit, const CityTableRequest& request);
+std::optional<CityList> SelectCitiesMulti(const CityList& cities, int limit, const CityTableRequest& request);
 
 /// Keeps the choice on the screen and calls `on_pick` for each city clicked, until the player cancels.
-void BrowseCities(CityList cities, const CityTableRequest& request, const std::function<void(CityId)>& on_pick);
+void BrowseCities(const CityList& cities, const CityTableRequest& request, const std::function<void(CityId)>& on_pick);
 
 }  // namespace tessaral

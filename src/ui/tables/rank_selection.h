@@ -10,7 +10,7 @@
 namespace tessaral {
 
 /// The holders are those of `force`. kNoRank when cancelled.
-RankId SelectGeneralRank(ForceId force, std::vector<RankId> ranks, std::string_view title,
+RankId SelectGeneralRank(ForceId force, const std::vector<RankId>& ranks, std::string_view title,
                          TableFlag flags = TableFlag::kNone);
 
 }  // namespace tessaral

@@ -42,12 +42,13 @@ struct RulerTableRequest {
 };
 
 /// One force; kNoForce when cancelled.
-ForceId SelectRulerFromTable(ForceList forces, const RulerTableRequest& request);
+ForceId SelectRulerFromTable(const ForceList& forces, const RulerTableRequest& request);
 
 /// Up to `limit` forces, in the table's order: nothing when cancelled, an empty list for OK without a mark.
-std::optional<ForceList> RunRulerTable(ForceList forces, int limit, const RulerTableRequest& request);
+std::optional<ForceList> RunRulerTable(const ForceList& forces, int limit, const RulerTableRequest& request);
 
 /// Keeps the choice on the screen and calls `on_pick` for each force clicked, until the player cancels.
-void BrowseRulers(ForceList forces, const RulerTableRequest& request, const std::function<void(ForceId)>& on_pick);
+void BrowseRulers(const ForceList& forces, const RulerTableRequest& request,
+                  const std::function<void(ForceId)>& on_pick);
 
 }  // namespace tessaral

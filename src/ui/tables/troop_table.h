@@ -6,6 +6,6 @@
 namespace tessaral {
 
 /// False when cancelled, which is possible only until the first soldier has moved.
-bool RunTroopTable(CityId city, bool allow_cancel, OfficerList officers);
+bool RunTroopTable(CityId city, bool allow_cancel, const OfficerList& officers);
 
 }  // namespace tessaral
