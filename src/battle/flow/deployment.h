@@ -10,18 +10,15 @@ namespace tessaral {
 /// A unit whose zone is full waits for the next day.
 void DeployAllSides();
 
-/// The player places one unit after another; each one's zone is lit, and the light goes out with this object.
+/// The player places one unit after another, each in its lit zone.
 class PlayerPlacement {
 public:
-    PlayerPlacement() = default;
-    PlayerPlacement(const PlayerPlacement&) = delete;
-    PlayerPlacement& operator=(const PlayerPlacement&) = delete;
-    ~PlayerPlacement();
-
     /// The unit's zone must have a free cell.
     void PlaceUnit(OfficerId officer);
     /// In the zone of this officer.
     void PlaceDepot(OfficerId officer);
+    /// Puts the light out.
+    void Finish();
 
 private:
     std::optional<Zone> shown_zone_;

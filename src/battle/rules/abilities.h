@@ -11,6 +11,9 @@ bool HasRattanArmour(OfficerId officer);
 bool HasComposure(OfficerId officer);
 /// He has the skill and it does not rain.
 bool CanShootFireArrows(OfficerId officer);
+bool HasSkillAndStamina(OfficerId officer, Skill skill, int stamina);
+/// Tricks have half their chance against a composed officer.
+int HalvedByComposure(int chance, OfficerId target);
 
 /// The formation that it fights in: none while it is confused or stuck.
 Formation GetUnitFormation(OfficerId officer);

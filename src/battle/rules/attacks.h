@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/presenter/input.h"
 #include "battle/state/battle_state.h"
 
 namespace tessaral {
@@ -21,6 +22,9 @@ AttackKinds ListAttackKinds(OfficerId attacker, OfficerId target, Cell from);
 /// Fights the attack out, with its defeats and experience. False only for a combined attack that nobody can join.
 bool MakeAttack(AttackKind kind, OfficerId attacker, OfficerId target);
 
+/// Lets the player pick one of the kinds, and makes the attack. False when he cancels.
+bool ChooseAttackKind(OfficerId attacker, OfficerId target, const AttackKinds& kinds, Cancelling cancelling);
+
 void MakeNormalAttack(OfficerId attacker, OfficerId target);
 void MakeCharge(OfficerId attacker, OfficerId target);
 void MakeArrowAttack(OfficerId attacker, OfficerId target);
@@ -31,11 +35,13 @@ bool MakeCombinedAttack(OfficerId attacker, OfficerId target);
 std::optional<Cell> FindBreakthroughCell(OfficerId attacker, OfficerId target);
 
 /// One flight of arrows with its losses; nobody is defeated.
-void ShootArrows(OfficerId shooter, OfficerId target);
+void ShootArrows(OfficerId shooter, OfficerId target, bool fire = false);
 /// A unit with the skill shoots back at an enemy in its range, and may defeat him. True when it did.
 bool ReturnFire(OfficerId attacked, OfficerId attacker);
 
 int FireArrowChance(OfficerId shooter, OfficerId target);
+/// Rolls that chance; on success the cell burns and the unit with it.
+bool TrySetTargetOnFire(OfficerId shooter, OfficerId target);
 
 /// A fight against a unit in a castle wears down the city's defence.
 void DamageCityWall(OfficerId attacker, OfficerId target);

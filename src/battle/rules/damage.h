@@ -60,6 +60,7 @@ void ExchangeArrowLosses(OfficerId shooter, OfficerId target);
 
 /// How many a fresh fire would wound.
 int FireWounds(OfficerId unit);
+/// Wounds them, and shows it.
 void BurnUnitSoldiers(OfficerId unit);
 
 }  // namespace tessaral

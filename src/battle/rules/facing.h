@@ -14,6 +14,9 @@ void TurnUnitToward(OfficerId unit, OfficerId other, Redraw redraw);
 /// The computer's choice: the facing with the most enemy soldiers in front.
 void ChooseBestFacing(OfficerId unit);
 
+/// The player's choice; a cancel keeps the facing.
+void AskForFacing(OfficerId unit);
+
 /// Asks the player, or chooses for a computer unit.
 void SetFacingAfterAction(OfficerId unit);
 

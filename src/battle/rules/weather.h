@@ -13,4 +13,12 @@ Wind RollWind();
 void ChangeWeather();
 void ChangeWind();
 
+struct Forecast {
+    Weather weather;
+    Wind wind;
+};
+
+/// Draws tomorrow's values now, unless that has been done, and keeps them for the morning.
+Forecast FixTomorrowsWeather();
+
 }  // namespace tessaral

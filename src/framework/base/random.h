@@ -20,6 +20,12 @@ bool ChancePercent(int percent);
 void SetRandomSeed(std::uint32_t seed);
 std::uint32_t GetRandomSeed();
 
+/// One entry of `list` (a vector, array or span), which must not be empty.
+template <typename List>
+auto RandomEntry(const List& list) {
+    return list[static_cast<std::size_t>(RandomBelow(static_cast<int>(std::size(list))))];
+}
+
 /// Exchanges two random entries of `list` (a vector, array or span), `swaps` times.
 template <typename List>
 void ShuffleWords(List&& list, int swaps) {
