@@ -89,6 +89,11 @@ CityId GetForceCapital(ForceId force) {
     return GetCityOwner(city) == force ? city : kNoCity;
 }
 
+CityId GetForceSeat(ForceId force) {
+    const CityId capital = GetForceCapital(force);
+    return IsNoCity(capital) ? GetForceFirstCity(force) : capital;
+}
+
 int GetForcePrestige(ForceId force) {
     int loyalty_sum = 0;
     int cost = 0;

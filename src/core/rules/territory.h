@@ -23,6 +23,8 @@ OfficerId GetCityRulerOfficer(CityId city);
 
 /// Where its ruler is; none while he is not in a city of his own.
 CityId GetForceCapital(ForceId force);
+/// Where those who come home report: its capital, or else its first city.
+CityId GetForceSeat(ForceId force);
 /// 0..1000: its reputation, its people's loyalty and the imperial seal.
 int GetForcePrestige(ForceId force);
 /// Above the easy level an adviser advises only when he is with the ruler.

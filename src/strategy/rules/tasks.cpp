@@ -26,6 +26,23 @@ OfficerList ListForceOfficersForTask(ForceId force, const TaskDemands& demands) 
                                      [&](OfficerId officer) { return PassesTaskFilter(officer, demands); });
 }
 
+OfficerList ListOfficersForTask(const CityList& cities, const TaskDemands& demands) {
+    OfficerList officers;
+    for (CityId city : cities) {
+        for (OfficerId officer : ListCityOfficersForTask(city, demands)) officers.push_back(officer);
+    }
+    return officers;
+}
+
+bool HasOfficerForTask(CityId city, const TaskDemands& demands) {
+    return !ListCityOfficersForTask(city, demands).empty();
+}
+
+CityList ListCitiesForTask(ForceId force, const TaskDemands& demands) {
+    return CollectForceCitiesKeyed(CityFilter::kOwn, force,
+                                   [&](CityId city) { return HasOfficerForTask(city, demands); });
+}
+
 void OfficerPerformTask(OfficerId officer, int vigour_cost, int experience) {
     SubOfficerVigour(officer, vigour_cost);
     SetOfficerActed(officer);

@@ -29,6 +29,11 @@ bool PassesTaskFilter(OfficerId officer, const TaskDemands& demands);
 /// The serving officers who have not acted this month and pass the task filter.
 OfficerList ListCityOfficersForTask(CityId city, const TaskDemands& demands);
 OfficerList ListForceOfficersForTask(ForceId force, const TaskDemands& demands);
+/// City by city, in the order given.
+OfficerList ListOfficersForTask(const CityList& cities, const TaskDemands& demands);
+bool HasOfficerForTask(CityId city, const TaskDemands& demands);
+/// The force's cities that have such an officer.
+CityList ListCitiesForTask(ForceId force, const TaskDemands& demands);
 
 /// He spends the vigour and his month, and may learn a skill from the experience.
 void OfficerPerformTask(OfficerId officer, int vigour_cost, int experience);
