@@ -141,7 +141,7 @@ TEST_F(OfficerTable, ScrollingShowsWhatAFullRedrawWouldAndPicksNothing) {
         click_and_compare(part);
     }
     for (int step = 0; step < 22; ++step) click_and_compare(kRight);
-    input.Then([this] { DragInWindow(FrontWindow().GetRect().Size() + kDown, RowPoint(3)); });
+    input.Then([&] { DragInWindow(FrontWindow().GetRect().Size() + kDown, RowPoint(3)); });
     ClickRow(0);
     EXPECT_EQ(SelectOfficer(officers, ByWar()), officers[59 - (2 + 17 - 1 + 1)]);
 }
