@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/flow/withdrawal_commands.h"
+#include "battle/presenter/help_topics.h"
 #include "battle/presenter/presenter.h"
 #include "battle/rules/battle_end.h"
 #include "battle/state/sides.h"
@@ -35,6 +36,7 @@ constexpr Delegation kRecalling{
     {"解除全軍委任"_big5, "解除部隊委任"_big5}, msg::kRecallSideQuestion, msg::kSideRecalled, ClearUnitDelegated};
 
 bool DelegateWholeSide(const Delegation& delegation) {
+    const HelpContextScope help(battle_help::kDelegateSide);
     if (!BattleDialog().AskYesNo(FormatMessage(delegation.question))) return false;
     for (const OfficerId unit : GetSideUnits(GetCurrentSide())) delegation.apply(unit);
     ShowBattleMessage(FormatMessage(delegation.report));
@@ -43,6 +45,7 @@ bool DelegateWholeSide(const Delegation& delegation) {
 
 /// Toggles. True when that leaves the player no unit on the field.
 bool DelegateOneUnit() {
+    const HelpContextScope help(battle_help::kDelegateUnit);
     const OfficerId unit = SelectOwnUnit(msg::kDelegateUnitTitle);
     if (IsNoOfficer(unit)) return false;
     if (IsUnitDelegated(unit)) {
@@ -67,6 +70,7 @@ bool IsWhollyDelegated(Side side) {
 // The commands. Each is true when it ends the side's orders.
 
 bool CommandUnitList() {
+    const HelpContextScope help(battle_help::kUnitList);
     const OfficerId unit = SelectOwnUnit(msg::kUnitListTitle);
     if (!IsNoOfficer(unit)) {
         ShowUnitOfficerScreen(unit);
@@ -77,19 +81,25 @@ bool CommandUnitList() {
 }
 
 bool CommandFormationInfo() {
+    const HelpContextScope help(battle_help::kFormationInfo);
     BattleDialog().ShowUnitFormations(GetSideForce(GetCurrentSide()));
     return false;
 }
 
-bool CommandDelegate() { return DelegationMenu(kDelegating); }
+bool CommandDelegate() {
+    const HelpContextScope help(battle_help::kDelegate);
+    return DelegationMenu(kDelegating);
+}
 
 bool CommandEndOrders() {
+    const HelpContextScope help(battle_help::kEndOrders);
     return BattleDialog().AskYesNo(FormatMessage(msg::kEndOrdersQuestion, GetSideRuler(GetCurrentSide())));
 }
 
 }  // namespace
 
 bool CommanderMenu() {
+    const HelpContextScope help(battle_help::kCommanderMenu);
     constexpr std::array kRows{"部隊一覽"_big5, "陣形情報"_big5, "委任"_big5, "撤退"_big5, "結束命令"_big5};
     constexpr std::array kCommands{CommandUnitList, CommandFormationInfo, CommandDelegate, CommandWithdraw,
                                    CommandEndOrders};

@@ -4,6 +4,7 @@
 
 #include "battle/flow/commander_commands.h"
 #include "battle/flow/unit_commands.h"
+#include "battle/presenter/help_topics.h"
 #include "battle/presenter/highlights.h"
 #include "battle/presenter/presenter.h"
 #include "battle/rules/abilities.h"
@@ -66,6 +67,7 @@ private:
     // Each step is true when the dialog is over.
 
     bool TakeOrder() {
+        const HelpContextScope help(battle_help::kUnitMenu);
         const std::vector<UnitCommand> commands = UnitCommandMenu(unit_);
         std::vector<BattleIcon> icons;
         for (const UnitCommand& command : commands) icons.push_back(command.icon);

@@ -17,6 +17,7 @@
 #include "framework/text/big5.h"
 #include "messages/battle/orders.h"
 #include "messages/battle/withdrawal.h"
+#include "ui/screen/help_context.h"
 
 namespace tessaral {
 namespace {
@@ -40,7 +41,9 @@ bool CommandUseSkill(OfficerId officer) {
     std::vector<BattleIcon> icons;
     for (const SkillEntry& skill : skills) icons.push_back(skill.icon);
     const std::optional<int> choice = BattleOrders().PickFromIconMenu(icons, Cancelling::kAllowed);
-    return choice && skills[*choice].use(officer);
+    if (!choice) return false;
+    const HelpContextScope help(skills[*choice].help_topic);
+    return skills[*choice].use(officer);
 }
 
 bool Always(OfficerId /*officer*/) { return true; }
@@ -92,14 +95,14 @@ bool CommandPersuade(OfficerId officer) {
 bool CommandSiegeAttack(OfficerId officer) { return UseAfterQuestion(officer, msg::kUprisingQuestion, SiegeAttack); }
 
 constexpr UnitCommand kUnitCommands[] = {
-    {BattleIcon::kSkills, HasUsableSkill, CommandUseSkill},
-    {BattleIcon::kFacing, Always, CommandChangeFacing},
-    {BattleIcon::kFormation, CanChangeFormation, CommandChangeFormation},
-    {BattleIcon::kPersuade, CanPersuade, CommandPersuade},
-    {BattleIcon::kRapidAttack, CanUseRapidAttack, UseRapidAttack, /*is_free=*/true},
-    {BattleIcon::kRouse, CanUseRouse, UseRouse},
-    {BattleIcon::kUprising, CanSiegeAttack, CommandSiegeAttack},
-    {BattleIcon::kVolley, CanUseVolley, UseVolley},
+    {BattleIcon::kSkills, 5040, HasUsableSkill, CommandUseSkill},
+    {BattleIcon::kFacing, 5230, Always, CommandChangeFacing},
+    {BattleIcon::kFormation, 5260, CanChangeFormation, CommandChangeFormation},
+    {BattleIcon::kPersuade, 5270, CanPersuade, CommandPersuade},
+    {BattleIcon::kRapidAttack, 5250, CanUseRapidAttack, UseRapidAttack, /*is_free=*/true},
+    {BattleIcon::kRouse, 5280, CanUseRouse, UseRouse},
+    {BattleIcon::kUprising, 5240, CanSiegeAttack, CommandSiegeAttack},
+    {BattleIcon::kVolley, 5290, CanUseVolley, UseVolley},
 };
 
 }  // namespace
@@ -113,6 +116,7 @@ std::vector<UnitCommand> UnitCommandMenu(OfficerId officer) {
 }
 
 void RunUnitCommand(OfficerId officer, const UnitCommand& command) {
+    const HelpContextScope help(command.help_topic);
     if (command.run(officer) && !command.is_free) MarkUnitActed(officer);
 }
 

@@ -10,6 +10,7 @@ namespace tessaral {
 
 struct UnitCommand {
     BattleIcon icon;
+    int help_topic;
     bool (*is_enabled)(OfficerId officer);
     /// True when the command took place.
     bool (*run)(OfficerId officer);

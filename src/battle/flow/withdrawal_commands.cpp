@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/presenter/help_topics.h"
 #include "battle/presenter/presenter.h"
 #include "battle/rules/withdrawal.h"
 #include "battle/state/sides.h"
@@ -34,6 +35,7 @@ CityId ChooseWithdrawalCity(OfficerId officer) {
 }
 
 bool WithdrawOneUnit() {
+    const HelpContextScope help(battle_help::kWithdrawUnit);
     const OfficerList units = ListUnitsOnMap(GetCurrentSide(), Relation::kOwnSide, IsUnitNotActed);
     if (units.empty()) return false;
     const OfficerId unit =
@@ -42,18 +44,25 @@ bool WithdrawOneUnit() {
 }
 
 bool ConfirmWholeArmyWithdrawal() {
+    const HelpContextScope help(battle_help::kWithdrawArmy);
     return BattleDialog().AskYesNo(FormatMessage(msg::kWithdrawArmyQuestion)) && WithdrawWholeArmy(GetCurrentSide());
+}
+
+bool SendWaitingOfficersAway() {
+    const HelpContextScope help(battle_help::kWithdrawWaiting);
+    return WithdrawWaitingOfficers();
 }
 
 }  // namespace
 
 bool CommandWithdraw() {
+    const HelpContextScope help(battle_help::kWithdraw);
     OfficerList units = GetSideUnits(GetCurrentSide());
     SortOfficersByAttribute(units, OfficerAttribute::kStatus);
     if (units.empty() || !RequireWithdrawalCity(units.front())) return false;
 
     constexpr std::array kRows{"單一部隊撤退"_big5, "全軍撤退"_big5, "待命武將撤退"_big5};
-    constexpr std::array kCommands{WithdrawOneUnit, ConfirmWholeArmyWithdrawal, WithdrawWaitingOfficers};
+    constexpr std::array kCommands{WithdrawOneUnit, ConfirmWholeArmyWithdrawal, SendWaitingOfficersAway};
     const bool officers_wait = GetCurrentSide() == Side::kDefender && !ListWaitingOfficers().empty();
     const std::optional<int> row =
         BattleOrders().PickFromListMenu(std::span(kRows).first(officers_wait ? kRows.size() : kRows.size() - 1));

@@ -34,7 +34,7 @@ public:
     virtual void ShowTimedMessage(std::string_view /*text*/, int /*wait_units*/) {}
     virtual bool AskYesNo(std::string_view /*question*/) { return true; }
 
-    /// One officer from a table with the troop columns; none when cancelled.
+    /// One officer from a table of abilities; none when cancelled.
     virtual OfficerId SelectOfficer(std::string_view /*title*/, std::span<const OfficerId> officers, Cancelling) {
         return officers.front();
     }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "battle/duel/challenge.h"
+#include "battle/presenter/help_topics.h"
 #include "battle/presenter/presenter.h"
 #include "battle/rules/abilities.h"
 #include "battle/rules/damage.h"
@@ -154,6 +155,7 @@ bool MakeAttack(AttackKind kind, OfficerId attacker, OfficerId target) {
 }
 
 bool ChooseAttackKind(OfficerId attacker, OfficerId target, const AttackKinds& kinds, Cancelling cancelling) {
+    const HelpContextScope help(battle_help::kAttack);
     std::vector<BattleIcon> icons;
     for (const AttackKind kind : kinds) icons.push_back(kAttackKindIcons[ToNumber(kind)]);
     const std::optional<int> choice = BattleOrders().PickFromIconMenu(icons, cancelling);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/ai/attack_choice.h"
+#include "battle/presenter/help_topics.h"
 #include "battle/presenter/highlights.h"
 #include "battle/presenter/presenter.h"
 #include "battle/rules/abilities.h"
@@ -112,6 +113,7 @@ int WalkUnitToCell(OfficerId officer, Cell destination) {
 }
 
 bool MoveUnitByPlayer(OfficerId officer, Cell destination) {
+    const HelpContextScope help(battle_help::kMove);
     const Cell old_cell = GetUnitPosition(officer);
     const Facing old_facing = GetUnitFacing(officer);
     const int points_left = WalkUnitToCell(officer, destination);
@@ -132,6 +134,7 @@ bool MoveUnitByComputer(OfficerId officer, Cell destination) {
 }
 
 void RunAfterMoveRules(OfficerId officer) {
+    const HelpContextScope help(battle_help::kAfterMove);
     if (!CaptureCastle(officer) && !IsStuckAfterMove(officer)) OfferAttackAfterMove(officer);
     if (!IsUnitOnMap(officer)) return;
     CaptureDepot(officer);

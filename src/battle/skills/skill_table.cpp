@@ -11,31 +11,31 @@ namespace tessaral {
 namespace {
 
 template <AreaSkill kSkill>
-constexpr SkillEntry AreaEntry(BattleIcon icon) {
-    return {icon, [](OfficerId caster) { return CanUseAreaSkill(kSkill, caster); },
+constexpr SkillEntry AreaEntry(BattleIcon icon, int help_topic) {
+    return {icon, help_topic, [](OfficerId caster) { return CanUseAreaSkill(kSkill, caster); },
             [](OfficerId caster) { return UseAreaSkill(kSkill, caster); }};
 }
 
 constexpr SkillEntry kSkills[] = {
-    {BattleIcon::kFireAttack, CanUseFireAttack, UseFireAttack},
-    {BattleIcon::kConfusion, CanUseConfusion, UseConfusion},
-    {BattleIcon::kInfighting, CanUseInfighting, UseInfighting},
-    {BattleIcon::kRestoreOrder, CanUseRestoreOrder, UseRestoreOrder},
-    {BattleIcon::kHermitCure, CanUseHermitCure, UseHermitCure},
-    {BattleIcon::kInspire, CanUseInspire, UseInspire},
-    {BattleIcon::kHeal, CanUseHeal, UseHeal},
-    {BattleIcon::kPrayForRain, CanUsePrayForRain, UsePrayForRain},
-    {BattleIcon::kChangeWeather, CanUseChangeWeather, UseChangeWeather},
-    {BattleIcon::kExtinguish, CanUseExtinguish, UseExtinguish},
-    {BattleIcon::kRockfall, CanUseRockfall, UseRockfall},
-    {BattleIcon::kDivination, CanUseDivination, UseDivination},
-    {BattleIcon::kAmbush, CanUseAmbush, UseAmbush},
-    AreaEntry<AreaSkill::kIllusion>(BattleIcon::kIllusion),
-    AreaEntry<AreaSkill::kSorcery>(BattleIcon::kSorcery),
-    {BattleIcon::kEncourage, CanUseEncourage, UseEncourage},
-    AreaEntry<AreaSkill::kWaterAttack>(BattleIcon::kWaterAttack),
-    AreaEntry<AreaSkill::kSandfall>(BattleIcon::kSandfall),
-    {BattleIcon::kSpecialAttacks, CanUseAnySpecialAttack, SpecialAttackMenu},
+    {BattleIcon::kFireAttack, 5050, CanUseFireAttack, UseFireAttack},
+    {BattleIcon::kConfusion, 5090, CanUseConfusion, UseConfusion},
+    {BattleIcon::kInfighting, 5100, CanUseInfighting, UseInfighting},
+    {BattleIcon::kRestoreOrder, 5080, CanUseRestoreOrder, UseRestoreOrder},
+    {BattleIcon::kHermitCure, 5170, CanUseHermitCure, UseHermitCure},
+    {BattleIcon::kInspire, 5110, CanUseInspire, UseInspire},
+    {BattleIcon::kHeal, 5130, CanUseHeal, UseHeal},
+    {BattleIcon::kPrayForRain, 5140, CanUsePrayForRain, UsePrayForRain},
+    {BattleIcon::kChangeWeather, 5150, CanUseChangeWeather, UseChangeWeather},
+    {BattleIcon::kExtinguish, 5070, CanUseExtinguish, UseExtinguish},
+    {BattleIcon::kRockfall, 5220, CanUseRockfall, UseRockfall},
+    {BattleIcon::kDivination, 5160, CanUseDivination, UseDivination},
+    {BattleIcon::kAmbush, 5200, CanUseAmbush, UseAmbush},
+    AreaEntry<AreaSkill::kIllusion>(BattleIcon::kIllusion, 5180),
+    AreaEntry<AreaSkill::kSorcery>(BattleIcon::kSorcery, 5190),
+    {BattleIcon::kEncourage, 5120, CanUseEncourage, UseEncourage},
+    AreaEntry<AreaSkill::kWaterAttack>(BattleIcon::kWaterAttack, 5060),
+    AreaEntry<AreaSkill::kSandfall>(BattleIcon::kSandfall, 5210),
+    {BattleIcon::kSpecialAttacks, 5040, CanUseAnySpecialAttack, SpecialAttackMenu},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace tessaral {
 
 struct SkillEntry {
     BattleIcon icon;
+    int help_topic;
     bool (*can_use)(OfficerId caster);
     bool (*use)(OfficerId caster);
 };
