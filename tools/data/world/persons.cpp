@@ -102,6 +102,7 @@ Person ReadPerson(const Field& field, const Field& schools, const std::vector<Ci
     person.debut = years[1].Number(person.born, kLastYear);
     person.died = years[2].Number(person.debut, kLastYear);
     person.renown = field["renown"].Number(1, kMaxRenown);
+    person.look = field["look"].Text();
 
     auto& [record, profile] = person.officer;
     profile.portrait = PersonId{field["id"].Number(0, kPersonCount - 1)};

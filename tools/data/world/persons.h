@@ -22,6 +22,7 @@ struct Person {
     int debut = 0;
     int died = 0;
     int renown = 0;
+    std::string look;  ///< What his portrait is derived from.
     /// All that does not depend on the year. His city is his home.
     OfficerData officer;
 
