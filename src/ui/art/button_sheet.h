@@ -151,7 +151,7 @@ inline constexpr SheetPicture kButtonSheetPictures[] = {
 
     // Icons of the information map.
     {"own_officers", 36032, 32, 16},
-    {"free_officers", 36288, 32, 16},
+    {"all_officers", 36288, 32, 16},
     {"own_cities", 36544, 32, 16},
     {"all_cities", 36800, 32, 16},
     {"rulers", 37056, 32, 16},

@@ -3,7 +3,7 @@
 
 namespace tessaral {
 
-/// Returns when the player leaves the map. The scroll cursors stay off only when `scroll_cursors` is false.
+/// Returns when the player leaves the map. Away from the main screen, pass false: the strategic map is not at hand.
 void RunInformationCommand(bool scroll_cursors = true);
 
 }  // namespace tessaral

@@ -3,6 +3,7 @@
 #include "ui/dialogs/number_pad.h"
 #include "ui/dialogs/screen_script_presenter.h"
 #include "ui/drawing/portraits.h"
+#include "ui/main_screen/main_screen.h"
 #include "ui/screen/screen_layout.h"
 
 namespace tessaral {
@@ -17,6 +18,7 @@ ScreenScriptPresenter& GetPresenter() {
 
 void BuildSharedWindows() {
     SetUpScreenLayout();
+    BuildMainScreenPanels();
     CentreNumberPad();
     ResetPortraitCache();
     SetScriptPresenter(&GetPresenter());
@@ -25,6 +27,7 @@ void BuildSharedWindows() {
 void DestroySharedWindows() {
     SetScriptPresenter(nullptr);
     GetPresenter().CloseAllWindows();
+    DestroyMainScreenPanels();
 }
 
 }  // namespace tessaral

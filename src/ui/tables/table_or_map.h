@@ -8,15 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "ui/map/city_picker.h"
 #include "ui/tables/table_window.h"
 
 namespace tessaral {
-
-/// The map form. The rows index the list, and both must outlive the window.
-std::unique_ptr<SelectionWindow> MakeMapSelection(const CityList& cities, SelectionList& rows,
-                                                  const SelectionMode& mode);
-std::unique_ptr<SelectionWindow> MakeMapSelection(const ForceList& forces, SelectionList& rows,
-                                                  const SelectionMode& mode);
 
 /// There is one for cities and one for forces; each remembers its form and its table from one choice to the next.
 template <typename IdType>
@@ -61,8 +56,10 @@ private:
                                const std::function<SelectionEnd(SelectionWindow&)>& run) {
         setup.mode.more_button = true;
         for (;; on_map_ = !on_map_) {
-            std::unique_ptr<SelectionWindow> window = on_map_ ? MakeMapSelection(list, rows, setup.mode) : nullptr;
-            if (!window) {
+            std::unique_ptr<SelectionWindow> window;
+            if (on_map_) {
+                window = std::make_unique<CityPickerWindow>(list, rows, setup.mode);
+            } else {
                 window = std::make_unique<TableWindow>(setup, rows, table_state_);
                 // Coming back from the map, the player finds the table as he left it.
                 setup.mode.flags |= TableFlag::kReopen;

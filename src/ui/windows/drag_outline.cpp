@@ -5,15 +5,11 @@
 #include "ui/drawing/draw_context.h"
 
 namespace tessaral {
-namespace {
 
-/// Drawing it again erases it.
 void ToggleOutline(const Rect& rect) {
     const SavedDrawState saved;
     DrawContext(GetScreenRect()).OutlineRect(rect, colour::kWhite, DrawOperation::kXor);
 }
-
-}  // namespace
 
 Rect TrackDragOutline(Point grabbed, const Rect& start, const std::function<Rect(Point)>& outline_for) {
     Rect outline = start;
