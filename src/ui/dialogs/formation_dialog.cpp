@@ -10,6 +10,7 @@
 #include "framework/timing/waits.h"
 #include "messages/ui/formations.h"
 #include "ui/art/button_sheet.h"
+#include "ui/art/map_layout.h"
 #include "ui/drawing/trigonometry.h"
 #include "ui/screen/screen_layout.h"
 #include "ui/widgets/picture_buttons.h"
@@ -37,7 +38,8 @@ constexpr Point kChartCentre{88, 160};
 constexpr int kChartRadius = 48;
 constexpr Point kMovementFigure{96, 96};
 constexpr Point kRangeFigure{96, 208};
-constexpr std::size_t kChartFileOffset = 12096;
+/// Its picture follows those of the map animations.
+constexpr std::size_t kChartFileOffset = kMapAnimationSheet.bytes;
 
 constexpr int kFirstFormationId = 256;
 constexpr int kOkId = 512;
@@ -97,7 +99,7 @@ public:
           force_(force),
           shown_(choosing_ ? GetOfficerFormation(officer) : Formation::kAwl),
           chart_(
-              LoadDataRange("MAPANM.JX", kChartFileOffset, PictureBytes(PictureForm::kPlanar4, kChart.w, kChart.h))) {
+              LoadDataRange("A:MAPANM.JX", kChartFileOffset, PictureBytes(PictureForm::kPlanar4, kChart.w, kChart.h))) {
         if (choosing_) Add<BitmapButton>(kOkId, kOkButton, kButtonSheet.Faces("ok"));
         Add<BitmapButton>(kCancelId, kCancelButton, kButtonSheet.Faces("cancel"));
         for (int page = 0; page < std::ssize(kPages); ++page) {

@@ -19,9 +19,7 @@ SelectionEnd SelectionWindow::Run() {
     if (IsRequired() && !rows_.HasSelectableRow() && rows_.MarkCount() == 0) return SelectionEnd::kCancelled;
     const DialogStateScope outer_dialog;
     if (!IsShown()) Show();
-    running_ = true;
     const std::optional<int> end = RunModalLoop();
-    running_ = false;
     return end ? static_cast<SelectionEnd>(*end) : SelectionEnd::kCancelled;
 }
 

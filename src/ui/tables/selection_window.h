@@ -53,8 +53,6 @@ protected:
     SelectionList& Rows() { return rows_; }
     const SelectionList& Rows() const { return rows_; }
     IconButton& MoreButton() { return more_; }
-    /// Whether `Run` is waiting for the player, as opposed to a window that was opened from this one.
-    bool IsRunning() const { return running_; }
     /// From now on; greys the Cancel button.
     void ForbidCancelling();
 
@@ -67,7 +65,6 @@ private:
     SelectionMode mode_;
     IconButton more_;
     bool cancellable_ = !IsRequired();
-    bool running_ = false;
 };
 
 }  // namespace tessaral
