@@ -17,7 +17,7 @@
 #include "core/records/ids.h"
 #include "framework/base/geometry.h"
 #include "framework/text/big5.h"
-#include "ui/tables/table_flags.h"
+#include "ui/tables/officer_selection.h"
 
 namespace tessaral {
 
@@ -45,6 +45,9 @@ FieldInput Enter(Id<Tag, First, Count, None>& field, Id<Tag, First, Count, None>
 FieldInput Enter(int& field, std::optional<int> answer);
 /// An empty choice counts as cancelled.
 FieldInput Enter(OfficerList& field, const std::optional<OfficerList>& answer);
+/// Asks for up to `limit` of the candidates. A reopened table starts with those in `field` marked.
+FieldInput EnterOfficers(OfficerList& field, const OfficerList& candidates, int limit,
+                         const OfficerTableRequest& request);
 
 /// Where cancelling a field leads before the panel is up. Cancelling the first always leaves the command.
 enum class BackSteps { kLeaveCommand, kToPreviousField };
@@ -78,6 +81,8 @@ struct CommandPanel {
     bool cancellable = true;
 };
 
+class ChoiceDialog;
+
 class CommandDialog {
 public:
     explicit CommandDialog(BackSteps back_steps = BackSteps::kLeaveCommand) : back_steps_(back_steps) {}
@@ -105,6 +110,9 @@ private:
         std::function<FieldInput()> ask;
     };
 
+    void ShowPanel(ChoiceDialog& window, const CommandPanel& panel) const;
+    /// Carries out a press of the panel's button with this index. False when nothing has changed.
+    bool Change(std::size_t button, const CommandPanel& panel);
     /// Asks from this field on for as long as the answers lead on. False when that ends in a cancel.
     bool AskFrom(std::size_t field);
     /// The field to ask next: one past the last for the panel, nothing when the input is given up.
