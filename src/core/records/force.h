@@ -25,6 +25,8 @@ inline void SetForceAdvisor(ForceId f, OfficerId officer) { GetForceRecord(f).ad
 inline bool IsForceImperial(ForceId f) { return GetForceRecord(f).emperor; }
 inline void SetForceImperial(ForceId f) { GetForceRecord(f).emperor = true; }
 
+/// How many forces can be players' at once.
+constexpr int kMaxPlayers = 8;
 inline bool IsPlayerForce(ForceId f) { return f.valid() && Game().state.player[f.index()]; }
 void SetForcePlayer(ForceId f);
 void ClearForcePlayer(ForceId f);

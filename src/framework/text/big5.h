@@ -60,6 +60,12 @@ constexpr std::string_view operator""_big5() {
 /// Whether the byte opens a two-byte character.
 constexpr bool IsBig5LeadByte(int byte) { return (byte & 0xFF) >= 0xA1 && (byte & 0xFF) <= 0xFE; }
 
+/// "０" to "９"; empty for any other number.
+constexpr std::string_view FullWidthDigit(int digit) {
+    constexpr std::string_view kDigits = "０１２３４５６７８９"_big5;
+    return digit >= 0 && digit <= 9 ? kDigits.substr(2 * static_cast<std::size_t>(digit), 2) : std::string_view{};
+}
+
 /// Nothing when the text holds a character that the code page lacks.
 std::optional<std::string> ToBig5(std::string_view utf8);
 

@@ -1,0 +1,50 @@
+#include "strategy/turns/pending_battle.h"
+
+#include <algorithm>
+
+#include "battle/ai/quick_battle.h"
+#include "battle/flow/shown_battle.h"
+#include "battle/settlement/settlement.h"
+#include "battle/state/sides.h"
+#include "core/records/force.h"
+#include "core/records/game_state.h"
+#include "core/records/invasion.h"
+#include "core/state/preferences.h"
+#include "ui/screen/help_context.h"
+
+namespace tessaral {
+namespace {
+
+constexpr int kBattleHelp = 1800;
+
+void RunPendingBattleShown() {
+    const HelpContextScope help(kBattleHelp);
+    SetQuietBattle(false);
+    if (!GetWinningCamp()) RunShownBattle();
+    SettleBattle();
+}
+
+void RunPendingBattleQuick() {
+    SetQuietBattle(true);
+    if (!GetWinningCamp()) RunQuickBattle();
+    SettleBattle();
+}
+
+}  // namespace
+
+bool BattleHasHumanSide() {
+    const auto is_led_by_player = [](Side side) { return IsPlayerForce(GetSideForce(side)); };
+    return TestOptionFlag(Option::kWatchBattles) || std::any_of(kAllSides.begin(), kAllSides.end(), is_led_by_player);
+}
+
+void FightPendingBattle(BattleShowing showing) {
+    if (showing == BattleShowing::kShown) {
+        RunPendingBattleShown();
+    } else {
+        RunPendingBattleQuick();
+    }
+    PlaySeasonMusic();
+    ClearStateFlag(StateFlag::kBattlePending);
+}
+
+}  // namespace tessaral
