@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstdlib>
 #include <numeric>
 #include <utility>
 
@@ -11,8 +12,10 @@ namespace tessaral::tools {
 namespace {
 
 constexpr int kMostAttempts = 400;
+/// After these a sitter may wear the same hat as his neighbour, for he may have no other.
+constexpr int kChoosyAttempts = 40;
 /// Two portraits differ in at least this many pixels of their line work, whatever their colours.
-constexpr std::size_t kLeastDifference = 250;
+constexpr std::size_t kLeastDifference = 300;
 
 /// These lie side by side, and would run into one another if they had the same dye.
 constexpr std::pair<std::string_view, std::string_view> kNeighbouringDyes[] = {
@@ -39,23 +42,34 @@ LineWork LineWorkOf(const Image& figure, const Pieces& pieces) {
 
 struct Likeness {
     const Sitter* sitter;
+    std::string hat;
     LineWork lines;
 };
 
-/// In materials. Adds the new likeness to those that are `taken`.
+/// The officer editor shows the portraits side by side in the order of their numbers.
+bool NeighbourWears(const std::string& hat, const Sitter& sitter, const std::vector<Likeness>& taken) {
+    constexpr int kReach = 2;
+    return std::any_of(taken.begin(), taken.end(), [&](const Likeness& other) {
+        return std::abs(other.sitter->portrait - sitter.portrait) <= kReach && other.hat == hat;
+    });
+}
+
+/// The figure is in materials. Adds its likeness to those that are `taken`.
 std::pair<Recipe, Image> FindUnlikeFigure(const Sitter& sitter, const RecipeBook& book, Pieces& pieces,
                                           std::vector<Likeness>& taken) {
     std::string fault = "needs different dyes for the ground and what he wears, and for robe and trim";
     for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
         Recipe recipe = book.Draw(sitter, attempt);
         if (HasClash(recipe)) continue;
+        const std::string hat = recipe.Of("hat").name;
+        if (attempt < kChoosyAttempts && NeighbourWears(hat, sitter, taken)) continue;
         Image figure = PaintFigure(recipe, pieces);
         const LineWork lines = LineWorkOf(figure, pieces);
         const auto twin = std::find_if(taken.begin(), taken.end(), [&lines](const Likeness& other) {
             return (lines ^ other.lines).count() < kLeastDifference;
         });
         if (twin == taken.end()) {
-            taken.push_back({&sitter, lines});
+            taken.push_back({&sitter, hat, lines});
             return {std::move(recipe), std::move(figure)};
         }
         fault = "looks too much like " + twin->sitter->name;

@@ -1,7 +1,6 @@
 #include "tools/data/portraits/recipe.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <iterator>
 #include <sstream>
