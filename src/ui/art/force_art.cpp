@@ -19,7 +19,7 @@ constexpr ForcePattern kForcePatterns[] = {
     Pattern("88888888"),              // black
     Pattern("DDDDDDDD"),              // slate
     Pattern("9A9A9A9A", "A9A9A9A9"),  // purple
-    Pattern("EEEEEEEE"),              // peach
+    Pattern("BCBCBCBC", "CBCBCBCB"),  // olive
     Pattern("CFCFCFCF", "FCFCFCFC"),  // pale green
     Pattern("AAFFAAFF"),              // narrow stripes: red and white
     Pattern("99FF99FF"),              // blue and white

@@ -120,11 +120,10 @@ TEST_F(InformationTest, ACaptivesSheetEndsOnlyByOneOfItsOffers) {
         int button;
         CaptiveDecision decision;
     };
-    for (const Case& row : {Case{{true, true}, 1, CaptiveDecision::kRelease},
-                            Case{{false, true}, 0, CaptiveDecision::kRelease},
-                            Case{{false, false}, 0, CaptiveDecision::kBehead},
-                            Case{{true, false}, 0, CaptiveDecision::kHire},
-                            Case{{true, false}, 1, CaptiveDecision::kBehead}}) {
+    for (const Case& row :
+         {Case{{true, true}, 1, CaptiveDecision::kRelease}, Case{{false, true}, 0, CaptiveDecision::kRelease},
+          Case{{false, false}, 0, CaptiveDecision::kBehead}, Case{{true, false}, 0, CaptiveDecision::kHire},
+          Case{{true, false}, 1, CaptiveDecision::kBehead}}) {
         CaptiveSheet sheet(GetForceRuler(ForceId{2}), row.offers);
         RightClick();
         input.Click({2, 2});
