@@ -1,0 +1,122 @@
+#include "strategy/rules/agents.h"
+
+#include <algorithm>
+
+#include "core/records/city.h"
+#include "core/records/force.h"
+#include "core/records/officer.h"
+#include "core/rules/network.h"
+#include "core/rules/queries.h"
+#include "core/rules/rosters.h"
+#include "core/rules/standing.h"
+#include "core/rules/territory.h"
+#include "core/rules/turn_random.h"
+
+namespace tessaral {
+namespace {
+
+constexpr int kAgentVigour = 40;
+constexpr int kTrainingVigour = 80;
+constexpr int kTrainingMonths = 12;
+constexpr int kPlantedExperience = 150;
+constexpr int kErrandExperience = 100;
+
+OfficerList ListCandidatesIn(CityId city, TiredOfficers tired) {
+    return ListCityOfficersForTask(city, {kAgentVigour, Duty::kSpecial, tired, IsAgentCandidate});
+}
+
+void LeaveSoldiersBehind(OfficerId officer) {
+    ReturnSoldiersToReserve(officer, GetOfficerCity(officer), GetOfficerSoldiers(officer));
+}
+
+CityId GetHomeCity(ForceId force) {
+    const CityId capital = GetForceCapital(force);
+    return IsNoCity(capital) ? GetForceFirstCity(force) : capital;
+}
+
+AgentResult SlipHome(CityId target, OfficerId officer) {
+    const ForceId home = GetOfficerHoldingForce(officer);
+    const bool stays = GetCityOwner(target) == home;
+    JoinForce(officer, home, stays ? target : GetHomeCity(home), JoinKind::kFromService);
+    return stays ? AgentResult::kWentHomeToTarget : AgentResult::kWentHomeToCapital;
+}
+
+AgentResult TryToSettle(CityId target, OfficerId officer) {
+    if (!AgentPlantSucceeds(officer)) return AgentResult::kRefused;
+    const ForceId force = GetOfficerForce(officer);
+    LeaveSoldiersBehind(officer);
+    MakeOfficerFree(officer, target);
+    SetPlantedAgent(officer);
+    SetOfficerHoldingForce(officer, force);
+    return AgentResult::kPlanted;
+}
+
+}  // namespace
+
+bool IsAgentCandidate(OfficerId officer) {
+    return !IsOfficerRuler(officer) && !IsOfficerGovernor(officer) && GetOfficerLoyalty(officer) == kMaxLoyalty;
+}
+
+CityList ListAgentBaseCities(ForceId force) {
+    return CollectForceCitiesKeyed(CityFilter::kOwn, force,
+                                   [](CityId city) { return !ListCandidatesIn(city, TiredOfficers::kLeftOut).empty(); });
+}
+
+CityList ChooseAgentTargetCities(const CityList& bases) {
+    return CollectAllCitiesKeyed(CityFilter::kAll, [&](CityId city) {
+        return std::any_of(bases.begin(), bases.end(), [city](CityId base) { return IsAttackableCity(base, city); });
+    });
+}
+
+OfficerList ListAgentCandidates(CityId target, const CityList& bases, TiredOfficers tired) {
+    OfficerList candidates;
+    for (CityId base : bases) {
+        if (!IsAttackableCity(base, target)) continue;
+        for (OfficerId officer : ListCandidatesIn(base, tired)) candidates.push_back(officer);
+    }
+    return candidates;
+}
+
+bool AgentPlantSucceeds(OfficerId officer) {
+    const int renown = std::max(GetOfficerFame(officer), 125 * GetOfficerBestAbility(officer));
+    return TurnChancePercent(IntSqrt(SubFloorZero(12000, renown)), officer, kNoOfficer);
+}
+
+AgentResult PlantAgent(CityId target, OfficerId officer) {
+    const ForceId force = GetOfficerForce(officer);
+    const AgentResult result = IsPlantedAgent(officer) ? SlipHome(target, officer) : TryToSettle(target, officer);
+    OfficerPerformTask(officer, kAgentVigour, result == AgentResult::kPlanted ? kPlantedExperience : kErrandExperience);
+    UseForceCommands(force, 1);
+    return result;
+}
+
+OfficerList ListTrainingCandidates(ForceId force, TiredOfficers tired) {
+    return ListForceOfficersForTask(force, {kTrainingVigour, Duty::kSpecial, tired, IsAgentCandidate});
+}
+
+bool StartOfficerTraining(OfficerId officer) {
+    UseForceCommands(GetOfficerForce(officer), 1);
+    LeaveSoldiersBehind(officer);
+    if (IsPlantedAgent(officer)) {
+        AgentReturnsHome(officer);
+        return false;
+    }
+    SubOfficerVigour(officer, kTrainingVigour);
+    SetOfficerGeneralRank(officer, kNoRank);
+    ClearOfficerDiscontent(officer);
+    ClearOfficerPledged(officer);
+    SetOfficerHoldMonths(officer, 0);
+    SetOfficerHoldingForce(officer, kNoForce);
+    SetOfficerTrainingMonths(officer, kTrainingMonths);
+    SendOfficerToTraining(officer, GetOfficerCity(officer));
+    return true;
+}
+
+void AgentReturnsHome(OfficerId officer) {
+    const ForceId home = GetOfficerHoldingForce(officer);
+    JoinForce(officer, home, GetHomeCity(home), JoinKind::kFromService);
+    AddOfficerExperience(officer, kErrandExperience);
+    LearnSkillsByExperience(officer);
+}
+
+}  // namespace tessaral
