@@ -8,7 +8,7 @@
 #include "core/records/officer.h"
 #include "core/rules/relations.h"
 #include "core/rules/strength.h"
-#include "strategy/rules/army_candidates.h"
+#include "strategy/rules/armies.h"
 #include "strategy/rules/reach.h"
 
 namespace tessaral {
@@ -62,7 +62,7 @@ std::optional<int> JointOperationChance(const DiplomacyProposal& proposal) {
 }
 
 bool CanMarchOn(ForceId force, CityId city) {
-    return !ListArmyCandidates({}, city, ListOwnCitiesNearCity(force, city)).empty();
+    return !ListArmyCandidates(ArmyFilter::kAnybody, city, ListOwnCitiesNearCity(force, city)).empty();
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "strategy/commands/inspection.h"
+
+#include "core/records/city.h"
+#include "core/records/officer.h"
+#include "core/records/turn.h"
+#include "core/rules/force_life.h"
+#include "core/rules/queries.h"
+#include "core/rules/territory.h"
+#include "framework/base/random.h"
+#include "messages/strategy/inspection.h"
+#include "strategy/commands/command_dialog.h"
+#include "strategy/commands/inspection_events.h"
+#include "strategy/rules/advice.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/scenes/animation_player.h"
+#include "ui/tables/city_selection.h"
+#include "ui/tables/officer_selection.h"
+
+namespace tessaral {
+namespace {
+
+FieldInput AskCity(const CityList& cities, Inspection& visit, const CommandDialog& dialog) {
+    const CityId city =
+        SelectCityFromTable(cities, {.title = FormatMessage(msg::kInspectionCityTitle), .flags = dialog.TableFlags()});
+    return Enter(visit.city, city, city == visit.city ? FieldInput::kEntered : FieldInput::kLeadsOn);
+}
+
+OfficerId SelectInspector(CityId city, TableFlag flags) {
+    return SelectOfficer(ListInspectors(city, TiredOfficers::kMarked),
+                         {FormatMessage(msg::kInspectorTitle), kOfficerTaskColumns, OfficerColumn::kCharm, flags});
+}
+
+CommandPanel DescribeInspection(const Inspection& visit) {
+    const OfficerId adviser = GetUsableAdvisor(CurrentForce());
+    return {adviser,
+            FormatAdviserComment(msg::kInspectionAdvice, visit.city, adviser, visit.officer),
+            {GetCityName(visit.city), GetOfficerName(visit.officer)}};
+}
+
+}  // namespace
+
+bool CommandInspectCity() {
+    if (!CheckCommandsLeft(CurrentForce())) return false;
+    const CityList cities = CollectForceCitiesKeyed(CityFilter::kOwn, CurrentForce(), IsInspectableCity);
+    if (cities.empty()) return RefuseCommand(msg::kNoCityToInspect);
+
+    Inspection visit;
+    CommandDialog dialog(BackSteps::kToPreviousField);
+    dialog.AddField(kTargetCityLabel, [&] { return AskCity(cities, visit, dialog); });
+    dialog.AddField(kActingOfficerLabel, [&] { return Enter(visit.officer, SelectInspector(visit.city, dialog.TableFlags())); });
+    dialog.RevertOnCancel(visit);
+    if (!dialog.Run([&] { return DescribeInspection(visit); })) return false;
+
+    PlayCommandAnimation(ChancePercent(50) ? Scene::kInspectMarket : Scene::kInspectVillage);
+    FinishInspection(visit, RunInspectionEvent(visit, ChooseInspectionEvent(visit)));
+    return true;
+}
+
+}  // namespace tessaral
