@@ -5,7 +5,7 @@
 #include "core/records/force.h"
 #include "core/state/preferences.h"
 #include "framework/text/big5.h"
-#include "messages/strategy/audience.h"
+#include "messages/commands/audience.h"
 #include "ui/dialogs/list_menu.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/dialogs/speech_window.h"
@@ -44,8 +44,9 @@ Point InPlayArea(Point place) { return GetPlayArea().Position() + place; }
 class TitleWindow final : public StandardWindow {
 public:
     explicit TitleWindow(std::string_view title)
-        : StandardWindow(RectFromPoints(InPlayArea(kTitlePlace),
-                                        {static_cast<int>(title.size()) * kByteWidth + 2 * kTitleMargin, kTitleHeight})) {
+        : StandardWindow(
+              RectFromPoints(InPlayArea(kTitlePlace),
+                             {static_cast<int>(title.size()) * kByteWidth + 2 * kTitleMargin, kTitleHeight})) {
         Context().DrawTextAt({kTitleMargin, kTitleMargin}, title);
     }
 };
@@ -87,14 +88,16 @@ public:
     }
 
     std::optional<AudienceAnswer> AskAnswer() override {
-        const std::span<const std::string_view> answers(kAnswers, std::size(kAnswers) - (IsNoOfficer(adviser_) ? 1 : 0));
+        const std::span<const std::string_view> answers(kAnswers,
+                                                        std::size(kAnswers) - (IsNoOfficer(adviser_) ? 1 : 0));
         const std::optional<int> row = ShowListMenu(answers, {.position = InPlayArea(kAnswerMenuPlace)});
         if (!row) return std::nullopt;
         return static_cast<AudienceAnswer>(*row);
     }
 
     void RejectAnswer(AudienceAnswer answer) override {
-        ShowTimedMessage(FormatMessage(answer == AudienceAnswer::kAgree ? *script_.obstacle : msg::kCannotBeheadAllysEnvoy));
+        ShowTimedMessage(
+            FormatMessage(answer == AudienceAnswer::kAgree ? *script_.obstacle : msg::kCannotBeheadAllysEnvoy));
     }
 
     void ShowOutcome(AudienceOutcome outcome) override {

@@ -9,10 +9,11 @@
 #include "core/rules/force_life.h"
 #include "core/rules/territory.h"
 #include "framework/base/random.h"
-#include "messages/strategy/city_affairs.h"
-#include "messages/strategy/commands.h"
+#include "messages/commands/city_affairs.h"
+#include "messages/commands/shared.h"
 #include "strategy/commands/command_dialog.h"
 #include "strategy/commands/inspection.h"
+#include "strategy/commands/refusal.h"
 #include "strategy/commands/trade.h"
 #include "strategy/rules/advice.h"
 #include "strategy/rules/agents.h"
@@ -44,7 +45,8 @@ FieldInput AskAgentCity(const CityList& targets, const CityList& bases, AgentOrd
 
 CommandPanel DescribeAgentOrder(const AgentOrder& order) {
     const OfficerId adviser = GetUsableAdvisor(CurrentForce());
-    const bool hopeful = JudgeWithAdvisor(adviser, order.city.number() + order.agent.number(), AgentPlantSucceeds(order.agent));
+    const bool hopeful =
+        JudgeWithAdvisor(adviser, order.city.number() + order.agent.number(), AgentPlantSucceeds(order.agent));
     return {adviser,
             FormatAdviserComment(hopeful ? msg::kAgentHopeful : msg::kAgentDoubtful, order.city, adviser, order.agent),
             {GetCityName(order.city), GetOfficerName(order.agent)}};
@@ -55,10 +57,12 @@ void SendAgent(const AgentOrder& order) {
     const OfficerId master = GetForceRuler(GetOfficerHoldingForce(order.agent));
     switch (PlantAgent(order.city, order.agent)) {
         case AgentResult::kPlanted:
-            PlayCommandAnimation(ChancePercent(50) ? Scene::kAgentPlantedAtGate : Scene::kAgentPlantedInCamp, {order.agent});
+            PlayCommandAnimation(ChancePercent(50) ? Scene::kAgentPlantedAtGate : Scene::kAgentPlantedInCamp,
+                                 {order.agent});
             return ShowSuccessMessage(msg::kAgentPlanted);
         case AgentResult::kRefused:
-            PlayCommandAnimation(ChancePercent(50) ? Scene::kAgentRefusedAtGate : Scene::kAgentRefusedInCamp, {order.agent});
+            PlayCommandAnimation(ChancePercent(50) ? Scene::kAgentRefusedAtGate : Scene::kAgentRefusedInCamp,
+                                 {order.agent});
             return ShowMessageNumber(msg::kAgentTurnedAway);
         case AgentResult::kWentHomeToTarget:
             return ShowMessageNumber(msg::kAgentWentHomeToTarget, order.city, order.agent, ruler, master);
@@ -70,9 +74,9 @@ void SendAgent(const AgentOrder& order) {
 bool CommandPlantAgent() {
     if (!CheckCommandsLeft(CurrentForce())) return false;
     const CityList bases = ListAgentBaseCities(CurrentForce());
-    if (bases.empty()) return RefuseCommand(msg::kNoAgentCandidate);
+    if (bases.empty()) return Refuse(msg::kNoAgentCandidate);
     const CityList targets = ChooseAgentTargetCities(bases);
-    if (targets.empty()) return RefuseCommand(msg::kNoAgentTarget);
+    if (targets.empty()) return Refuse(msg::kNoAgentTarget);
 
     AgentOrder order;
     CommandDialog dialog(BackSteps::kToPreviousField);
@@ -97,7 +101,7 @@ CommandPanel DescribeTraining(OfficerId officer) {
 bool CommandReleaseOfficer() {
     const ForceId force = CurrentForce();
     if (!CheckCommandsLeft(force)) return false;
-    if (ListTrainingCandidates(force).empty()) return RefuseCommand(msg::kNobodyCanAct);
+    if (ListTrainingCandidates(force).empty()) return Refuse(msg::kNoOfficerFit);
 
     OfficerId officer;
     CommandDialog dialog;
@@ -112,7 +116,8 @@ bool CommandReleaseOfficer() {
     return true;
 }
 
-constexpr bool (*kCityAffairsItemTable[])() = {CommandPlantAgent, CommandReleaseOfficer, CommandTrade, CommandInspectCity};
+constexpr bool (*kCityAffairsItemTable[])() = {CommandPlantAgent, CommandReleaseOfficer, CommandTrade,
+                                               CommandInspectCity};
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "core/rules/force_life.h"
 #include "core/rules/queries.h"
 #include "core/rules/territory.h"
-#include "messages/strategy/diplomacy.h"
+#include "messages/commands/diplomacy.h"
 #include "strategy/commands/command_dialog.h"
 #include "strategy/commands/gift_choice.h"
 #include "strategy/commands/negotiation.h"
@@ -43,18 +43,22 @@ public:
     }
 
     void AddEnvoy(Message<> title) {
-        Add("使者武將"_big5, [=, this] { return Enter(proposal_.envoy, SelectEnvoy(title)); },
+        Add(
+            "使者武將"_big5, [=, this] { return Enter(proposal_.envoy, SelectEnvoy(title)); },
             [this] { return GetOfficerName(proposal_.envoy); });
     }
 
     void AddTerm() {
-        Add("同盟期限"_big5, [this] { return AskTerm(); }, [this] { return Format("%u個月"_big5, proposal_.months); });
+        Add(
+            "同盟期限"_big5, [this] { return AskTerm(); }, [this] { return Format("%u個月"_big5, proposal_.months); });
     }
 
     void AddCityAndPartner() {
-        Add(kTargetCityLabel, [this] { return AskJointCity(); }, [this] { return GetCityName(proposal_.city); });
+        Add(
+            kTargetCityLabel, [this] { return AskJointCity(); }, [this] { return GetCityName(proposal_.city); });
         AddRuler("共同君主"_big5, [this] {
-            return AskRuler(ListForcesInReach(force_, proposal_.city), msg::kJointOperationPartnerTitle, kRulerWealthColumns);
+            return AskRuler(ListForcesInReach(force_, proposal_.city), msg::kJointOperationPartnerTitle,
+                            kRulerWealthColumns);
         });
     }
 
@@ -64,7 +68,9 @@ public:
             const FieldInput input = AskRuler(partners, msg::kDevelopmentPartnerTitle);
             return input == FieldInput::kEntered ? FieldInput::kLeadsOn : input;
         });
-        Add("兵器種類"_big5, [this] { return AskWeapon(); }, [this] { return std::string(GetWeaponName(proposal_.weapon)); });
+        Add(
+            "兵器種類"_big5, [this] { return AskWeapon(); },
+            [this] { return std::string(GetWeaponName(proposal_.weapon)); });
     }
 
     void AddCondition() {
@@ -106,22 +112,26 @@ private:
     }
 
     FieldInput AskRuler(const ForceList& forces, Message<> title, RulerColumns columns = kRulerDiplomacyColumns) {
-        return Enter(proposal_.target, SelectRulerFromTable(forces, {force_, FormatMessage(title), columns, dialog_.TableFlags()}));
+        return Enter(proposal_.target,
+                     SelectRulerFromTable(forces, {force_, FormatMessage(title), columns, dialog_.TableFlags()}));
     }
 
     OfficerId SelectEnvoy(Message<> title) const {
-        return SelectOfficer(ListEnvoys(force_, vigour_, TiredOfficers::kMarked),
-                             {FormatMessage(title), kOfficerTaskColumns, OfficerColumn::kPolitics, dialog_.TableFlags()});
+        return SelectOfficer(
+            ListEnvoys(force_, vigour_, TiredOfficers::kMarked),
+            {FormatMessage(title), kOfficerTaskColumns, OfficerColumn::kPolitics, dialog_.TableFlags()});
     }
 
     FieldInput AskTerm() {
         const std::string title = FormatMessage(msg::kAllianceTermTitle);
-        return Enter(proposal_.months, AskNumber({.minimum = kShortestAlliance, .maximum = kLongestAlliance, .title = title}));
+        return Enter(proposal_.months,
+                     AskNumber({.minimum = kShortestAlliance, .maximum = kLongestAlliance, .title = title}));
     }
 
     FieldInput AskJointCity() {
-        const CityId city = SelectCityFromTable(
-            ListJointOpCities(force_), {.title = FormatMessage(msg::kJointOperationCityTitle), .flags = dialog_.TableFlags()});
+        const CityId city =
+            SelectCityFromTable(ListJointOpCities(force_),
+                                {.title = FormatMessage(msg::kJointOperationCityTitle), .flags = dialog_.TableFlags()});
         if (IsNoCity(city) || !ConfirmReplacingPromise()) return FieldInput::kCancelled;
         proposal_.city = city;
         return FieldInput::kLeadsOn;
@@ -130,14 +140,16 @@ private:
     bool ConfirmReplacingPromise() const {
         const ForceId partner = GetJointOpPartner(force_);
         if (dialog_.IsPanelUp() || IsNoForce(partner)) return true;
-        return AskYesNo(FormatMessage(msg::kReplaceJointOperationQuestion, GetJointOpTarget(force_), GetForceRuler(partner)));
+        return AskYesNo(
+            FormatMessage(msg::kReplaceJointOperationQuestion, GetJointOpTarget(force_), GetForceRuler(partner)));
     }
 
     FieldInput AskWeapon() {
         const std::vector<Weapon> weapons = ListDevelopableWeapons(force_, proposal_.target);
         std::vector<std::string> rows;
         for (Weapon weapon : weapons) {
-            rows.push_back(Format("%-9s金%5u 期限%2u個月"_big5, GetWeaponName(weapon), WeaponDevCost(weapon), WeaponDevMonths(weapon)));
+            rows.push_back(Format("%-9s金%5u 期限%2u個月"_big5, GetWeaponName(weapon), WeaponDevCost(weapon),
+                                  WeaponDevMonths(weapon)));
         }
         const std::optional<int> row = ShowListMenu(rows);
         if (!row) return FieldInput::kCancelled;
@@ -203,7 +215,8 @@ Refusal CheckGoodwillAllowed(ForceId force) {
 
 Refusal CheckJointDevAllowed(ForceId force) {
     if (GetForceDevWeapon(force) != Weapon::kNone) {
-        return FormatMessage(msg::kDevelopmentUnderWay, GetForceRuler(GetDevPartner(force)), GetWeaponName(GetForceDevWeapon(force)));
+        return FormatMessage(msg::kDevelopmentUnderWay, GetForceRuler(GetDevPartner(force)),
+                             GetWeaponName(GetForceDevWeapon(force)));
     }
     const std::optional<Weapon> weapon = NextNewWeapon(force);
     if (!weapon) return FormatMessage(msg::kAllWeaponsKnown);
@@ -229,14 +242,15 @@ struct ProposalCommand {
 constexpr ProposalCommand kDiplomacyProposalTable[] = {
     {kAllianceVigour, ForceFilter::kNotAllied, CheckNothingMore, AddAllianceFields, msg::kAllianceHopeful,
      msg::kAllianceDoubtful, msg::kAllianceMadeReport, msg::kAllianceFailedReport},
-    {kJointOperationVigour, ForceFilter::kAllied, CheckJointOpAllowed, AddJointOperationFields, msg::kJointOperationHopeful,
-     msg::kJointOperationDoubtful, msg::kJointOperationMadeReport, msg::kJointOperationFailedReport},
+    {kJointOperationVigour, ForceFilter::kAllied, CheckJointOpAllowed, AddJointOperationFields,
+     msg::kJointOperationHopeful, msg::kJointOperationDoubtful, msg::kJointOperationMadeReport,
+     msg::kJointOperationFailedReport},
     {kGoodwillVigour, ForceFilter::kExisting, CheckGoodwillAllowed, AddGoodwillFields, msg::kGoodwillHopeful,
      msg::kGoodwillDoubtful, msg::kGoodwillTakenReport, msg::kGoodwillSpurnedReport},
     {kSurrenderVigour, ForceFilter::kNotAllied, CheckNothingMore, AddSurrenderFields, msg::kSurrenderHopeful,
      msg::kSurrenderDoubtful, msg::kSurrenderMadeReport, msg::kSurrenderFailedReport},
-    {kJointDevelopmentVigour, ForceFilter::kAllied, CheckJointDevAllowed, AddJointDevelopmentFields, msg::kDevelopmentHopeful,
-     msg::kDevelopmentDoubtful, msg::kDevelopmentMadeReport, msg::kDevelopmentFailedReport},
+    {kJointDevelopmentVigour, ForceFilter::kAllied, CheckJointDevAllowed, AddJointDevelopmentFields,
+     msg::kDevelopmentHopeful, msg::kDevelopmentDoubtful, msg::kDevelopmentMadeReport, msg::kDevelopmentFailedReport},
     {kAidVigour, ForceFilter::kAllied, CheckNothingMore, AddAidFields, msg::kAidHopeful, msg::kAidDoubtful,
      msg::kAidMadeReport, msg::kAidFailedReport},
 };
@@ -276,7 +290,8 @@ void SendEnvoy(ProposalKind kind, ForceId force, DiplomacyProposal proposal) {
     }
     const bool accepted = outcome == AudienceOutcome::kAccepted;
     if (accepted && kind == ProposalKind::kAid) ShowAidReceived(host, proposal.gift);
-    const Message<2> failure = outcome == AudienceOutcome::kAmbushed ? msg::kEnvoyWasDrivenOff : GetCommand(kind).failure_report;
+    const Message<2> failure =
+        outcome == AudienceOutcome::kAmbushed ? msg::kEnvoyWasDrivenOff : GetCommand(kind).failure_report;
     ShowOfficerSpeech(envoy, FormatMessage(accepted ? GetCommand(kind).success_report : failure, envoy, host));
 }
 

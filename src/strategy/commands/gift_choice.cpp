@@ -4,7 +4,7 @@
 
 #include "core/records/force.h"
 #include "core/records/items.h"
-#include "messages/strategy/diplomacy.h"
+#include "messages/commands/diplomacy.h"
 #include "strategy/commands/negotiation.h"
 #include "ui/dialogs/list_menu.h"
 #include "ui/dialogs/message_box.h"

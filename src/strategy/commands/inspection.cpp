@@ -7,9 +7,10 @@
 #include "core/rules/queries.h"
 #include "core/rules/territory.h"
 #include "framework/base/random.h"
-#include "messages/strategy/inspection.h"
+#include "messages/commands/inspection.h"
 #include "strategy/commands/command_dialog.h"
 #include "strategy/commands/inspection_events.h"
+#include "strategy/commands/refusal.h"
 #include "strategy/rules/advice.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/scenes/animation_player.h"
@@ -42,12 +43,13 @@ CommandPanel DescribeInspection(const Inspection& visit) {
 bool CommandInspectCity() {
     if (!CheckCommandsLeft(CurrentForce())) return false;
     const CityList cities = CollectForceCitiesKeyed(CityFilter::kOwn, CurrentForce(), IsInspectableCity);
-    if (cities.empty()) return RefuseCommand(msg::kNoCityToInspect);
+    if (cities.empty()) return Refuse(msg::kNoCityToInspect);
 
     Inspection visit;
     CommandDialog dialog(BackSteps::kToPreviousField);
     dialog.AddField(kTargetCityLabel, [&] { return AskCity(cities, visit, dialog); });
-    dialog.AddField(kActingOfficerLabel, [&] { return Enter(visit.officer, SelectInspector(visit.city, dialog.TableFlags())); });
+    dialog.AddField(kActingOfficerLabel,
+                    [&] { return Enter(visit.officer, SelectInspector(visit.city, dialog.TableFlags())); });
     dialog.RevertOnCancel(visit);
     if (!dialog.Run([&] { return DescribeInspection(visit); })) return false;
 

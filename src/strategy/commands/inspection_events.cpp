@@ -4,7 +4,7 @@
 #include "core/records/force.h"
 #include "core/rules/territory.h"
 #include "framework/text/big5.h"
-#include "messages/strategy/inspection.h"
+#include "messages/commands/inspection.h"
 #include "ui/dialogs/list_menu.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/dialogs/number_pad.h"
@@ -28,18 +28,26 @@ struct Outcome {
 Outcome GoodOutcome(int bonus = 0) { return {SoundEffect::kSuccess, bonus}; }
 Outcome BadOutcome(int bonus = 0) { return {SoundEffect::kFailure, bonus}; }
 
-void PeopleSay(const Inspection& visit, Message<1> line) { ShowOfficerSpeech(kSpokesman, FormatMessage(line, visit.officer)); }
+void PeopleSay(const Inspection& visit, Message<1> line) {
+    ShowOfficerSpeech(kSpokesman, FormatMessage(line, visit.officer));
+}
 void OfficerSays(const Inspection& visit, Message<1> line) {
     ShowOfficerSpeech(visit.officer, FormatMessage(line, visit.officer));
 }
-void Narrate(Message<> text, std::optional<SoundEffect> sound = std::nullopt) { ShowTimedMessage(FormatMessage(text), sound); }
+void Narrate(Message<> text, std::optional<SoundEffect> sound = std::nullopt) {
+    ShowTimedMessage(FormatMessage(text), sound);
+}
 
 /// The people wait for an answer, so the menu cannot be cancelled.
-std::size_t Choose(const std::vector<std::string_view>& rows) { return ShowListMenu(rows, {.cancellable = false}).value_or(0); }
+std::size_t Choose(const std::vector<std::string_view>& rows) {
+    return ShowListMenu(rows, {.cancellable = false}).value_or(0);
+}
 
 int AskAmount(CityId city, GiftKind kind) {
     const std::string title = FormatMessage(msg::kAlmsAmountTitle);
-    return AskNumber({.minimum = 1, .maximum = GetAlmsLimit(city, kind), .initial = 1, .cancellable = false, .title = title}).value_or(1);
+    return AskNumber(
+               {.minimum = 1, .maximum = GetAlmsLimit(city, kind), .initial = 1, .cancellable = false, .title = title})
+        .value_or(1);
 }
 
 struct ReliefLines {
@@ -57,15 +65,18 @@ constexpr ReliefLines kReliefLines[] = {
 };
 
 Message<1> GetPlea(CityId city, InspectionEvent disaster) {
-    if (disaster != InspectionEvent::kStormRelief || !HasCityTyphoon(city)) return kReliefLines[ToNumber(disaster)].plea;
+    if (disaster != InspectionEvent::kStormRelief || !HasCityTyphoon(city))
+        return kReliefLines[ToNumber(disaster)].plea;
     return HasCityFlood(city) ? msg::kFloodAndTyphoonPlea : msg::kTyphoonPlea;
 }
 
 ReliefAction ChooseReliefAction(CityId city, InspectionEvent disaster) {
-    constexpr std::string_view kRowFormats[] = {"施捨黃金(%lu)"_big5, "施捨軍糧(%lu)"_big5, " 治　水 "_big5, " 鼓　勵 "_big5};
+    constexpr std::string_view kRowFormats[] = {"施捨黃金(%lu)"_big5, "施捨軍糧(%lu)"_big5, " 治　水 "_big5,
+                                                " 鼓　勵 "_big5};
     const std::vector<ReliefAction> actions = ListReliefActions(city, disaster);
     std::vector<std::string> rows;
-    for (ReliefAction action : actions) rows.push_back(Format(kRowFormats[ToNumber(action)], GetReliefCost(city, action)));
+    for (ReliefAction action : actions)
+        rows.push_back(Format(kRowFormats[ToNumber(action)], GetReliefCost(city, action)));
     return actions[Choose({rows.begin(), rows.end()})];
 }
 
@@ -151,7 +162,8 @@ Outcome RunDeclineOffer(const Inspection& visit, SpeechWindow& people) {
         people.Say(FormatMessage(msg::kVolunteersOffended));
         return BadOutcome();
     }
-    people.Say(FormatMessage(gift.gold != 0 ? msg::kGoldOfferedInstead : msg::kGrainOfferedInstead, gift.gold + gift.provisions));
+    people.Say(FormatMessage(gift.gold != 0 ? msg::kGoldOfferedInstead : msg::kGrainOfferedInstead,
+                             gift.gold + gift.provisions));
     return GoodOutcome();
 }
 
@@ -164,7 +176,7 @@ Outcome RunPeoplesOffer(const Inspection& visit) {
         people.Say(FormatMessage(msg::kVolunteersAccepted));
     }
     AcceptVolunteers(visit);
-    ShowSuccessMessage(msg::kVolunteersEnlisted, visit.city, visit.officer, GetCityReserve(visit.city));
+    ShowSuccessMessage(msg::kVillagersEnlisted, visit.city, visit.officer, GetCityReserve(visit.city));
     return GoodOutcome();
 }
 
@@ -252,7 +264,8 @@ int RunInspectionEvent(const Inspection& visit, InspectionEvent event) {
     const std::optional<Outcome> outcome = PlayEvent(visit, event);
     const CityId city = visit.city;
     if (!outcome) {
-        ShowOfficerSpeech(visit.officer, FormatMessage(msg::kNothingToReport, city, visit.officer, GetCityRulerOfficer(city)));
+        ShowOfficerSpeech(visit.officer,
+                          FormatMessage(msg::kNothingToReport, city, visit.officer, GetCityRulerOfficer(city)));
         return 0;
     }
     ShowTimedMessage(FormatMessage(msg::kInspectionResult, city, visit.officer, GetCityLoyalty(city)), outcome->sound);

@@ -7,7 +7,8 @@
 #include "core/records/items.h"
 #include "framework/text/big5.h"
 #include "framework/text/format.h"
-#include "messages/strategy/audience.h"
+#include "messages/commands/audience.h"
+#include "messages/commands/shared.h"
 #include "strategy/commands/audience_scene.h"
 #include "strategy/rules/favours.h"
 #include "strategy/rules/joint_development.h"
@@ -22,7 +23,7 @@ using Obstacle = std::optional<Message<>>;
 Obstacle FindNoObstacle(const DiplomacyProposal& /*proposal*/) { return std::nullopt; }
 
 Obstacle FindJointOperationObstacle(const DiplomacyProposal& proposal) {
-    return WouldAttackOwnAlly(proposal) ? Obstacle(msg::kWouldAttackAlly) : std::nullopt;
+    return WouldAttackOwnAlly(proposal) ? Obstacle(msg::kTargetIsOurAlly) : std::nullopt;
 }
 
 Obstacle FindDevelopmentObstacle(const DiplomacyProposal& proposal) {
@@ -45,24 +46,37 @@ struct Negotiation {
 
 const Negotiation& GetNegotiation(ProposalKind kind) {
     static const Negotiation kNegotiations[] = {
-        {ComputerAcceptsAlliance, FindNoObstacle, ConcludeAlliance,
+        {ComputerAcceptsAlliance,
+         FindNoObstacle,
+         ConcludeAlliance,
          {msg::kEnvoyProposesAlliance, msg::kHostAcceptsAlliance, msg::kHostRefusesAlliance, msg::kCounselForAlliance,
           msg::kCounselAgainstAlliance, msg::kEnvoyGivesThanks, msg::kEnvoyRegrets}},
-        {ComputerAcceptsJointOperation, FindJointOperationObstacle, ConcludeJointOperation,
+        {ComputerAcceptsJointOperation,
+         FindJointOperationObstacle,
+         ConcludeJointOperation,
          {msg::kEnvoyProposesJointOperation, msg::kHostAcceptsJointOperation, msg::kHostRefusesJointOperation,
-          msg::kCounselForJointOperation, msg::kCounselAgainstJointOperation, msg::kEnvoyGivesThanks, msg::kEnvoyRegrets}},
-        {ComputerAcceptsGoodwill, FindNoObstacle, ConcludeGoodwill,
+          msg::kCounselForJointOperation, msg::kCounselAgainstJointOperation, msg::kEnvoyGivesThanks,
+          msg::kEnvoyRegrets}},
+        {ComputerAcceptsGoodwill,
+         FindNoObstacle,
+         ConcludeGoodwill,
          {msg::kEnvoyOffersGift, msg::kHostAcceptsGoodwill, msg::kHostRefusesGoodwill, msg::kCounselForGoodwill,
           msg::kCounselAgainstGoodwill, msg::kEnvoyGivesThanks, msg::kEnvoyRegrets}},
-        {ComputerAcceptsSurrender, FindNoObstacle, ConcludeSurrender,
-         {msg::kEnvoyDemandsSurrender, msg::kHostAcceptsSurrender, msg::kHostRefusesSurrender, msg::kCounselForSurrender,
-          msg::kCounselAgainstSurrender, msg::kEnvoyWelcomesSurrender, msg::kEnvoyWarns}},
-        {ComputerAcceptsJointDevelopment, FindDevelopmentObstacle, ConcludeJointDevelopment,
+        {ComputerAcceptsSurrender,
+         FindNoObstacle,
+         ConcludeSurrender,
+         {msg::kEnvoyDemandsSurrender, msg::kHostAcceptsSurrender, msg::kHostRefusesSurrender,
+          msg::kCounselForSurrender, msg::kCounselAgainstSurrender, msg::kEnvoyWelcomesSurrender, msg::kEnvoyWarns}},
+        {ComputerAcceptsJointDevelopment,
+         FindDevelopmentObstacle,
+         ConcludeJointDevelopment,
          {msg::kEnvoyProposesDevelopment, msg::kHostAcceptsDevelopment, msg::kHostRefusesDevelopment,
           msg::kCounselForDevelopment, msg::kCounselAgainstDevelopment, msg::kEnvoyGivesThanks, msg::kEnvoyRegrets}},
-        {ComputerAcceptsAid, FindAidObstacle, ConcludeAid,
-         {msg::kEnvoyAsksForAid, msg::kHostAcceptsAid, msg::kHostRefusesAid, msg::kCounselForAid, msg::kCounselAgainstAid,
-          msg::kEnvoyGivesThanks, msg::kEnvoyRegrets}},
+        {ComputerAcceptsAid,
+         FindAidObstacle,
+         ConcludeAid,
+         {msg::kEnvoyAsksForAid, msg::kHostAcceptsAid, msg::kHostRefusesAid, msg::kCounselForAid,
+          msg::kCounselAgainstAid, msg::kEnvoyGivesThanks, msg::kEnvoyRegrets}},
     };
     return kNegotiations[ToNumber(kind)];
 }
@@ -76,7 +90,8 @@ std::string FormatTerms(ProposalKind kind, const DiplomacyProposal& proposal) {
         case ProposalKind::kGoodwill: return Format("內容:進貢    禮物:%s"_big5, gift);
         case ProposalKind::kSurrender: return std::string("內容:勸降"_big5);
         case ProposalKind::kJointDevelopment:
-            return Format("內容:共同開發  費用:%u  武器:%s"_big5, WeaponDevCost(proposal.weapon), GetWeaponName(proposal.weapon));
+            return Format("內容:共同開發  費用:%u  武器:%s"_big5, WeaponDevCost(proposal.weapon),
+                          GetWeaponName(proposal.weapon));
         case ProposalKind::kAid: break;
     }
     return std::string("內容：援助"_big5);

@@ -8,9 +8,10 @@
 #include "core/rules/rosters.h"
 #include "core/rules/territory.h"
 #include "framework/base/random.h"
-#include "messages/strategy/commands.h"
-#include "messages/strategy/plots.h"
+#include "messages/commands/plots.h"
+#include "messages/commands/shared.h"
 #include "strategy/commands/command_dialog.h"
+#include "strategy/commands/refusal.h"
 #include "strategy/rules/advice.h"
 #include "strategy/rules/plots.h"
 #include "ui/dialogs/message_box.h"
@@ -66,7 +67,8 @@ void RunDefectorPlot(const PlotOrder& order, bool succeeds) {
 }
 
 void RunGovernorPlot(const PlotOrder& order, bool succeeds) {
-    constexpr PlotReport kReports[] = {msg::kGovernorLoyalReport, msg::kOfficerShakenReport, msg::kGovernorIncitedReport};
+    constexpr PlotReport kReports[] = {msg::kGovernorLoyalReport, msg::kOfficerShakenReport,
+                                       msg::kGovernorIncitedReport};
     PlayCommandAnimation(succeeds ? Scene::kGovernorIncited : Scene::kGovernorLoyal, {order.target, order.plotter});
     ShowPlotReport(order, kReports[ToNumber(InciteGovernor(order.plotter, order.city))]);
 }
@@ -78,15 +80,17 @@ void RunRiotPlot(const PlotOrder& order, bool succeeds) {
 }
 
 void RunSabotagePlot(const PlotOrder& order, bool succeeds) {
-    constexpr PlotReport kReports[] = {msg::kSabotageFoiledReport, msg::kSabotageDoneReport, msg::kSabotageTriumphReport};
+    constexpr PlotReport kReports[] = {msg::kSabotageFoiledReport, msg::kSabotageDoneReport,
+                                       msg::kSabotageTriumphReport};
     PlayCommandAnimation(succeeds ? Scene::kSabotageDone : Scene::kSabotageFoiled);
     ShowPlotReport(order, kReports[ToNumber(SabotageDefence(order.plotter, order.city))]);
     if (succeeds) ShowSuccessMessage(msg::kDefenceFell, order.city, order.plotter, GetCityDefence(order.city));
 }
 
 void RunRumourPlot(const PlotOrder& order, bool succeeds) {
-    constexpr PlotReport kReports[] = {msg::kRumoursDiedReport,     msg::kRumoursHurtPeopleReport, msg::kRumoursHurtOfficerReport,
-                                       msg::kRumoursHurtBothReport, msg::kRumoursHurtNameReport,   msg::kRumoursHurtAllReport};
+    constexpr PlotReport kReports[] = {msg::kRumoursDiedReport,        msg::kRumoursHurtPeopleReport,
+                                       msg::kRumoursHurtOfficerReport, msg::kRumoursHurtBothReport,
+                                       msg::kRumoursHurtNameReport,    msg::kRumoursHurtAllReport};
     PlayCommandAnimation(succeeds ? Scene::kRumoursSpread : Scene::kRumoursFail);
     if (succeeds) ShowTimedMessage(FormatMessage(msg::kRumoursGoRound, order.city, GetCityRulerOfficer(order.city)));
     const RumourResult result = SpreadRumours(order.plotter, order.city);
@@ -122,8 +126,9 @@ constexpr Plot kPlotItemTable[] = {
 };
 
 FieldInput AskCity(const Plot& plot, const CityList& cities, PlotOrder& order, TableFlag flags) {
-    const CityId city = SelectCityFromTable(
-        cities, {FormatMessage(plot.city_title), kUsualCityColumns.With({CityColumn::kBordering}), CityColumn::kBordering, flags});
+    const CityId city =
+        SelectCityFromTable(cities, {FormatMessage(plot.city_title), kUsualCityColumns.With({CityColumn::kBordering}),
+                                     CityColumn::kBordering, flags});
     if (IsNoCity(city)) return FieldInput::kCancelled;
     if (plot.aim == Aim::kUnrest && IsCityUnrestCausedBy(city, CurrentForce())) {
         ShowMessageNumber(msg::kUnrestAlreadySown, city);
@@ -135,10 +140,12 @@ FieldInput AskCity(const Plot& plot, const CityList& cities, PlotOrder& order, T
 }
 
 FieldInput AskDefector(PlotOrder& order, TableFlag flags) {
-    const OfficerId target = SelectOfficer(
-        ListVassals(order.city), {FormatMessage(msg::kDefectorTitle), kOfficerLoyaltyColumns, OfficerColumn::kLoyalty, flags});
+    const OfficerId target =
+        SelectOfficer(ListVassals(order.city),
+                      {FormatMessage(msg::kDefectorTitle), kOfficerLoyaltyColumns, OfficerColumn::kLoyalty, flags});
     if (IsNoOfficer(target) || !IsOfficerPledgedTo(target, CurrentForce())) return Enter(order.target, target);
-    ShowTimedMessage(FormatMessage(msg::kAlreadyPledged, order.city, target), SoundEffect::kFailure, kPledgeNoticeUnits);
+    ShowTimedMessage(FormatMessage(msg::kAlreadyPledged, order.city, target), SoundEffect::kFailure,
+                     kPledgeNoticeUnits);
     return FieldInput::kCancelled;
 }
 
@@ -167,7 +174,8 @@ std::optional<PlotOrder> RunPlotDialog(const Plot& plot, const CityList& cities)
     if (plot.aim == Aim::kOfficer) {
         dialog.AddField(kTargetOfficerLabel, [&] { return AskDefector(order, dialog.TableFlags()); });
     }
-    dialog.AddField(kActingOfficerLabel, [&] { return Enter(order.plotter, SelectPlotter(plot, dialog.TableFlags())); });
+    dialog.AddField(kActingOfficerLabel,
+                    [&] { return Enter(order.plotter, SelectPlotter(plot, dialog.TableFlags())); });
     dialog.RevertOnCancel(order);
     if (!dialog.Run([&] { return DescribePlot(plot, order); })) return std::nullopt;
     return order;
@@ -179,9 +187,9 @@ bool CommandPlotGroup(int item) {
     const Plot& plot = kPlotItemTable[item];
     const ForceId force = CurrentForce();
     if (!CheckCommandsLeft(force)) return false;
-    if (ListPlotters(force).empty()) return RefuseCommand(msg::kNobodyCanAct);
+    if (ListPlotters(force).empty()) return Refuse(msg::kNoOfficerFit);
     const CityList cities = CollectCitiesKeyed(CityFilter::kForeign, GetForceCapital(force), plot.is_target);
-    if (cities.empty()) return RefuseCommand(plot.no_target);
+    if (cities.empty()) return Refuse(plot.no_target);
 
     const std::optional<PlotOrder> order = RunPlotDialog(plot, cities);
     if (order) plot.run(*order, plot.succeeds(*order));

@@ -4,8 +4,9 @@
 #include "core/records/officer.h"
 #include "core/records/turn.h"
 #include "core/rules/force_life.h"
-#include "messages/strategy/city_affairs.h"
+#include "messages/commands/city_affairs.h"
 #include "strategy/commands/command_dialog.h"
+#include "strategy/commands/refusal.h"
 #include "strategy/rules/trade.h"
 #include "ui/dialogs/list_menu.h"
 #include "ui/dialogs/message_box.h"
@@ -44,12 +45,13 @@ constexpr Deal kDeals[] = {{CheckSale, SellProvisionsLimits, StocksAfterSale, Se
                            {CheckPurchase, BuyProvisionsLimits, StocksAfterPurchase, BuyProvisions}};
 
 CommandPanel PreviewTrade(OfficerId officer, int amount, const Stocks& after) {
-    return {.values = {GetOfficerName(officer), std::to_string(amount), std::to_string(after.gold), std::to_string(after.provisions)},
+    return {.values = {GetOfficerName(officer), std::to_string(amount), std::to_string(after.gold),
+                       std::to_string(after.provisions)},
             .notes = {{kGoldNotePlace, std::string("金"_big5)}, {kProvisionsNotePlace, std::string("軍糧"_big5)}}};
 }
 
 bool RunTradeDialog(const Deal& deal, ForceId force, const CityList& markets) {
-    if (const std::optional<Message<>> refusal = deal.check(force)) return RefuseCommand(*refusal);
+    if (const std::optional<Message<>> refusal = deal.check(force)) return Refuse(*refusal);
 
     const TradeLimits limits = deal.limits(force);
     OfficerId officer;
@@ -57,17 +59,20 @@ bool RunTradeDialog(const Deal& deal, ForceId force, const CityList& markets) {
     CommandDialog dialog;
     dialog.AddField(kActingOfficerLabel, [&] {
         return Enter(officer, SelectOfficer(ListTradeOfficers(markets, TiredOfficers::kMarked),
-                                            {FormatMessage(msg::kTraderTitle), kOfficerTaskColumns, OfficerColumn::kVigour,
-                                             dialog.TableFlags()}));
+                                            {FormatMessage(msg::kTraderTitle), kOfficerTaskColumns,
+                                             OfficerColumn::kVigour, dialog.TableFlags()}));
     });
     dialog.AddField(" 交易量 "_big5, [&] {
-        return Enter(amount, AskNumber({.minimum = limits.minimum, .maximum = limits.maximum, .initial = amount, .title = "交易量："_big5}));
+        return Enter(
+            amount,
+            AskNumber(
+                {.minimum = limits.minimum, .maximum = limits.maximum, .initial = amount, .title = "交易量："_big5}));
     });
     if (!dialog.Run([&] { return PreviewTrade(officer, amount, deal.preview(force, amount)); })) return false;
 
     deal.close(force, officer, amount);
-    ShowTimedMessage(FormatMessage(msg::kDealClosed, GetForceGold(force), GetForceProvisions(force)), SoundEffect::kSuccess,
-                     kDealNoticeUnits);
+    ShowTimedMessage(FormatMessage(msg::kDealClosed, GetForceGold(force), GetForceProvisions(force)),
+                     SoundEffect::kSuccess, kDealNoticeUnits);
     return true;
 }
 
@@ -77,8 +82,8 @@ bool CommandTrade() {
     const ForceId force = CurrentForce();
     if (!CheckCommandsLeft(force)) return false;
     const CityList markets = ListMarketCities(force);
-    if (markets.empty()) return RefuseCommand(msg::kNoMarketCity);
-    if (ListTradeOfficers(markets).empty()) return RefuseCommand(msg::kNoTrader);
+    if (markets.empty()) return Refuse(msg::kNoMarketCity);
+    if (ListTradeOfficers(markets).empty()) return Refuse(msg::kNoTrader);
 
     const std::optional<int> row = ShowListMenu({"賣  糧"_big5, "買  糧"_big5}, {.minimum_width = kMenuWidth});
     return row && RunTradeDialog(kDeals[*row], force, markets);

@@ -58,8 +58,8 @@ bool IsAgentCandidate(OfficerId officer) {
 }
 
 CityList ListAgentBaseCities(ForceId force) {
-    return CollectForceCitiesKeyed(CityFilter::kOwn, force,
-                                   [](CityId city) { return !ListCandidatesIn(city, TiredOfficers::kLeftOut).empty(); });
+    return CollectForceCitiesKeyed(
+        CityFilter::kOwn, force, [](CityId city) { return !ListCandidatesIn(city, TiredOfficers::kLeftOut).empty(); });
 }
 
 CityList ChooseAgentTargetCities(const CityList& bases) {

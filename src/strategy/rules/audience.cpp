@@ -63,7 +63,8 @@ AudienceOutcome SeizeEnvoy(const Audience& audience) {
     const bool is_ruler = IsOfficerRuler(envoy);
     const int chance = SubFloorZero(kMaxAbility, GetOfficerWar(envoy)) / 5;
     const bool caught = !is_ruler && !IsSpecialPerson(envoy) && ChancePercent(chance);
-    AddForceHostility(audience.proposer, audience.proposal.target, is_ruler ? kResentmentForRuler : kResentmentForEnvoy);
+    AddForceHostility(audience.proposer, audience.proposal.target,
+                      is_ruler ? kResentmentForRuler : kResentmentForEnvoy);
     return caught ? AudienceOutcome::kExecuted : AudienceOutcome::kAngered;
 }
 

@@ -10,7 +10,7 @@ namespace tessaral {
 enum class AudienceOutcome {
     kAccepted,
     kRefused,
-    kAngered,   ///< The ruler wanted the envoy's head, but he got away.
+    kAngered,  ///< The ruler wanted the envoy's head, but he got away.
     kExecuted,
     kAmbushed,  ///< A hot-headed warrior drove him off before he was heard.
     kUnanswered,

@@ -65,7 +65,8 @@ bool ComputerAcceptsAid(const DiplomacyProposal& proposal) {
     const int hostility = GetHostilityToEnvoy(proposal);
     if (IsEnvoyOfMainEnemy(proposal) || hostility >= kHostilityBarringAid) return false;
     if (IsTooPoorToAid(giver) || HasRelationFlag(giver, asker)) return false;
-    if (GetForceGold(giver) < GetForceGold(asker) || GetForceProvisions(giver) < GetForceProvisions(asker)) return false;
+    if (GetForceGold(giver) < GetForceGold(asker) || GetForceProvisions(giver) < GetForceProvisions(asker))
+        return false;
     return RollAcceptance(kPercent - hostility, proposal);
 }
 

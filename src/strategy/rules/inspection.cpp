@@ -213,7 +213,8 @@ PeoplesGift DeclineVolunteers(const Inspection& visit) {
 GiftKind GetAlmsKind(const Inspection& visit) { return Draw(visit, 2) == 0 ? GiftKind::kGold : GiftKind::kProvisions; }
 
 int GetAlmsLimit(CityId city, GiftKind kind) {
-    return std::min(GetForceFunds(GetCityOwner(city), kind), kind == GiftKind::kGold ? kMostGoldAlms : kMostProvisionsAlms);
+    return std::min(GetForceFunds(GetCityOwner(city), kind),
+                    kind == GiftKind::kGold ? kMostGoldAlms : kMostProvisionsAlms);
 }
 
 AlmsDegree GiveAlms(const Inspection& visit, GiftKind kind, int amount) {

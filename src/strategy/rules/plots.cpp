@@ -77,7 +77,8 @@ RumourEffect DrawRumourEffect(int degree, bool has_victim) {
 void ApplyRumours(CityId city, int degree, const RumourResult& result) {
     const RumourEffect effect = result.effect;
     const OfficerId victim = result.officer;
-    const bool hurts_officer = !IsNoOfficer(victim) && effect != RumourEffect::kPeople && effect != RumourEffect::kPeopleAndName;
+    const bool hurts_officer =
+        !IsNoOfficer(victim) && effect != RumourEffect::kPeople && effect != RumourEffect::kPeopleAndName;
     if (effect != RumourEffect::kOfficer) SubCityLoyalty(city, degree + RandomBelow(degree + 1));
     if (hurts_officer) SubOfficerLoyalty(victim, degree + RandomBelow(degree + 1));
     if (effect >= RumourEffect::kPeopleAndName) SubForceReputation(GetCityOwner(city), degree + RandomBelow(degree));
@@ -195,7 +196,8 @@ int SpreadRumoursDegree(OfficerId plotter, CityId city) {
     const int loyalty = GetCityLoyalty(city);
     const int doubt = TurnRandomBelow(std::max(102 - loyalty, 0) / 2, plotter, kNoOfficer);
     const int faith = GetOfficerCharm(GetCityRulerOfficer(city)) / 10 + doubt + loyalty;
-    const int sway = (kMaxPrestige - GetForcePrestige(GetCityOwner(city))) / 25 + GetOfficerIntelligence(plotter) - faith;
+    const int sway =
+        (kMaxPrestige - GetForcePrestige(GetCityOwner(city))) / 25 + GetOfficerIntelligence(plotter) - faith;
     return sway < kLeastSway ? 0 : std::min((sway - kLeastSway) / kSwayPerDegree + 1, kStrongestRumours);
 }
 

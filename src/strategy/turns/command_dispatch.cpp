@@ -4,6 +4,9 @@
 
 #include "core/records/ids.h"
 #include "framework/text/big5.h"
+#include "strategy/commands/city_affairs.h"
+#include "strategy/commands/diplomacy.h"
+#include "strategy/commands/plots.h"
 #include "strategy/commands/system_command.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/information/information_command.h"
@@ -38,11 +41,11 @@ constexpr std::array<CommandGroupEntry, kCommandGroupCount> kMainCommandTable{{
     {ShowInformation, 4430},
     {CommandSystem, 4520},
     {AskRest, 4560},
-    {NotBuilt, 4680},  // STUB: CommandDiplomacy
+    {CommandDiplomacy, 4680},
     {NotBuilt, 4590},  // STUB: CommandMilitaryGroup
-    {NotBuilt, 4750},  // STUB: CommandPlotGroup
+    {CommandPlotGroup, 4750},
     {NotBuilt, 4640},  // STUB: CommandSearchRecruitGroup
-    {NotBuilt, 4810},  // STUB: CommandCityAffairsGroup
+    {CommandCityAffairsGroup, 4810},
     {NotBuilt, 4660},  // STUB: CommandDevelop
 }};
 
