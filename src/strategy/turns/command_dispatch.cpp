@@ -7,6 +7,12 @@
 #include "strategy/commands/city_affairs.h"
 #include "strategy/commands/diplomacy.h"
 #include "strategy/commands/plots.h"
+#include "strategy/commands/develop.h"
+#include "strategy/commands/invade.h"
+#include "strategy/commands/military.h"
+#include "strategy/commands/personnel.h"
+#include "strategy/commands/postings.h"
+#include "strategy/commands/recruiting.h"
 #include "strategy/commands/system_command.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/information/information_command.h"
@@ -15,7 +21,11 @@
 namespace tessaral {
 namespace {
 
-bool NotBuilt(int /*item*/) { return false; }  // STUB: goes with the last of its uses below.
+/// The panel is drawn anew after the battle, not now.
+bool Invade(int /*item*/) {
+    CommandInvade();
+    return false;
+}
 
 bool ShowInformation(int /*item*/) {
     RunInformationCommand();
@@ -34,19 +44,19 @@ constexpr int kHelpContextStep = 10;
 
 /// In the order of `CommandGroup`.
 constexpr std::array<CommandGroupEntry, kCommandGroupCount> kMainCommandTable{{
-    {NotBuilt, 4270},  // STUB: CommandMoveOfficers
-    {NotBuilt, 4280},  // STUB: CommandInvade
-    {NotBuilt, 4310},  // STUB: CommandPersonnelGroup
-    {NotBuilt, 4370},  // STUB: CommandAssignDuty
+    {[](int) { return CommandMoveOfficers(); }, 4270},
+    {Invade, 4280},
+    {CommandPersonnelGroup, 4310},
+    {CommandAssignDuty, 4370},
     {ShowInformation, 4430},
     {CommandSystem, 4520},
     {AskRest, 4560},
     {CommandDiplomacy, 4680},
-    {NotBuilt, 4590},  // STUB: CommandMilitaryGroup
+    {CommandMilitaryGroup, 4590},
     {CommandPlotGroup, 4750},
-    {NotBuilt, 4640},  // STUB: CommandSearchRecruitGroup
+    {CommandSearchRecruitGroup, 4640},
     {CommandCityAffairsGroup, 4810},
-    {NotBuilt, 4660},  // STUB: CommandDevelop
+    {[](int) { return CommandDevelop(); }, 4660},
 }};
 
 }  // namespace

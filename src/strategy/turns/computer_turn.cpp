@@ -3,6 +3,7 @@
 #include "core/records/force.h"
 #include "core/records/game_state.h"
 #include "core/records/turn.h"
+#include "strategy/rules/invasion.h"
 #include "strategy/turns/pending_battle.h"
 #include "ui/main_screen/status_panel.h"
 

@@ -1,12 +1,9 @@
 #include "strategy/turns/pending_battle.h"
 
-#include <algorithm>
-
 #include "battle/ai/quick_battle.h"
 #include "battle/flow/shown_battle.h"
 #include "battle/settlement/settlement.h"
-#include "battle/state/sides.h"
-#include "core/records/force.h"
+#include "battle/state/battle_state.h"
 #include "core/records/game_state.h"
 #include "core/records/invasion.h"
 #include "core/state/preferences.h"
@@ -31,11 +28,6 @@ void RunPendingBattleQuick() {
 }
 
 }  // namespace
-
-bool BattleHasHumanSide() {
-    const auto is_led_by_player = [](Side side) { return IsPlayerForce(GetSideForce(side)); };
-    return TestOptionFlag(Option::kWatchBattles) || std::any_of(kAllSides.begin(), kAllSides.end(), is_led_by_player);
-}
 
 void FightPendingBattle(BattleShowing showing) {
     if (showing == BattleShowing::kShown) {

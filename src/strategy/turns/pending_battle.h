@@ -5,9 +5,6 @@ namespace tessaral {
 
 enum class BattleShowing { kShown, kQuick };
 
-/// A player leads one of its sides, or has asked to watch all battles.
-bool BattleHasHumanSide();
-
 /// Fights it, unless the defender has retreated, and settles it. Afterwards none is pending.
 void FightPendingBattle(BattleShowing showing);
 

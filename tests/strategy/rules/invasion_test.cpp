@@ -161,10 +161,10 @@ TEST_F(Invasion, TheEnvoyReturnsWithTheAllyOrAlone) {
 }
 
 TEST_F(Invasion, APartnerKeepsHisPromiseUnlessTheDefenderIsHisAlly) {
-    const ForceId partner = world.AddForce({7});
+    const ForceId partner = world.AddForce({5});
     SetAlliance(attacker, partner, 12);
     GetForceRecord(attacker).joint_operation = {partner, target, defender, 3};
-    for (int i = 0; i < 6; ++i) AddUnit(7, 1000);
+    for (int i = 0; i < 6; ++i) AddUnit(5, 1000);
     AddUnit(4, 5000);
     const OfficerId invader = AddUnit(3, 5000);
     const GameRecords before = Game();

@@ -13,7 +13,9 @@
 #include "ui/screen/palettes.h"
 #include "ui/screen/screen_layout.h"
 #include "ui/screen/shared_windows.h"
+#include "ui/tables/table_grid.h"
 #include "ui/widgets/text_buttons.h"
+#include "ui/windows/dialog_frame.h"
 
 namespace tessaral {
 namespace {
@@ -79,6 +81,10 @@ void ScreenTest::ClickButton(std::string_view caption) {
 }
 
 void ScreenTest::ClickMenuRow(int row) { ClickInWindow({12, 26 + 20 * row}); }
+
+Point ScreenTest::RowPoint(int row) { return {40, 114 + kTableRowHeight * row}; }
+
+void ScreenTest::ClickOk() { ClickControl(kOkButtonId); }
 
 void ScreenTest::EnterNumber(int number) {
     constexpr Point kClearKey{160, 118};

@@ -37,6 +37,10 @@ protected:
     void ClickButton(std::string_view caption);
     /// Of the open list menu, counted from the first row in view.
     void ClickMenuRow(int row);
+    /// Of the open table, likewise; -1 is the header.
+    void ClickRow(int row) { ClickInWindow(RowPoint(row)); }
+    static Point RowPoint(int row);
+    void ClickOk();
     /// Clears the open number pad, types the number and presses OK.
     void EnterNumber(int number);
     void RightClick() { input.RightClick({1, 1}); }

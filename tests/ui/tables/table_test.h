@@ -12,11 +12,6 @@ class TableTest : public ScreenTest {
 protected:
     TableTest() { PaintBackdrop(); }
 
-    /// Counted from the first row in view; -1 is the header.
-    static constexpr Point RowPoint(int row) { return {40, 114 + kTableRowHeight * row}; }
-    void ClickRow(int row) { ClickInWindow(RowPoint(row)); }
-    void ClickOk() { ClickControl(kOkButtonId); }
-
     /// In the capital, with war 1, 2, 3 and so on, and intelligence falling likewise.
     OfficerList AddOfficers(int count) {
         OfficerList officers;
