@@ -109,10 +109,10 @@ bool CommandDismissOfficer() {
     });
     const auto describe = [&] {
         constexpr int kHeight = 92;
-        return CommandPanel{.speaker = officer,
-                            .comment = FormatMessage(msg::kProtestDismissal, officer, ruler),
-                            .values = {GetOfficerName(officer)},
-                            .height = kHeight};
+        return ConditionsPanel{.speaker = officer,
+                               .comment = FormatMessage(msg::kProtestDismissal, officer, ruler),
+                               .values = {GetOfficerName(officer)},
+                               .height = kHeight};
     };
     if (!dialog.Run(describe)) return false;
 

@@ -56,8 +56,8 @@ void ArmyPanelLayout::AddOfficers(const OfficerList& officers) {
     y_ += (count + 1) / 2 * kRowHeight;
 }
 
-CommandPanel ArmyPanelLayout::Finish() const {
-    CommandPanel panel = panel_;
+ConditionsPanel ArmyPanelLayout::Finish() const {
+    ConditionsPanel panel = panel_;
     panel.height = y_ + kBottomMargin;
     return panel;
 }
@@ -76,7 +76,7 @@ void ChooseSideArmy(const OfficerList& candidates, int limit, ArmyRecord& army) 
     dialog.Run([&] {
         ArmyPanelLayout layout;
         layout.AddOfficers(army.officers);
-        CommandPanel panel = layout.Finish();
+        ConditionsPanel panel = layout.Finish();
         panel.cancellable = false;
         return panel;
     });

@@ -19,10 +19,10 @@ public:
     void AddField(std::string value);
     /// The officers' field, and below it their names in two columns, each with the button of his formation.
     void AddOfficers(const OfficerList& officers);
-    CommandPanel Finish() const;
+    ConditionsPanel Finish() const;
 
 private:
-    CommandPanel panel_;
+    ConditionsPanel panel_;
     int y_ = 36;
 };
 

@@ -43,7 +43,7 @@ FieldInput AskAgentCity(const CityList& targets, const CityList& bases, AgentOrd
     return can_reach ? FieldInput::kEntered : FieldInput::kLeadsOn;
 }
 
-CommandPanel DescribeAgentOrder(const AgentOrder& order) {
+ConditionsPanel DescribeAgentOrder(const AgentOrder& order) {
     const OfficerId adviser = GetUsableAdvisor(CurrentForce());
     const bool hopeful =
         JudgeWithAdvisor(adviser, order.city.number() + order.agent.number(), AgentPlantSucceeds(order.agent));
@@ -91,7 +91,7 @@ bool CommandPlantAgent() {
     return true;
 }
 
-CommandPanel DescribeTraining(OfficerId officer) {
+ConditionsPanel DescribeTraining(OfficerId officer) {
     const OfficerId adviser = GetUsableAdvisor(CurrentForce());
     return {adviser,
             FormatAdviserComment(msg::kTrainingAdvice, kNoCity, adviser, GetOfficerRuler(officer), officer),

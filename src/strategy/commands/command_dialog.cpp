@@ -44,13 +44,13 @@ void CommandDialog::AddField(std::string_view label, std::function<FieldInput()>
     fields_.push_back({std::string(label), std::move(ask)});
 }
 
-bool CommandDialog::Run(const std::function<CommandPanel()>& describe) {
+bool CommandDialog::Run(const std::function<ConditionsPanel()>& describe) {
     panel_up_ = false;
     if (!AskFrom(0)) return false;
 
     panel_up_ = true;
     ChoiceDialog window;
-    CommandPanel panel = describe();
+    ConditionsPanel panel = describe();
     ShowPanel(window, panel);
     for (;;) {
         const Choice choice = window.Run();
@@ -61,7 +61,7 @@ bool CommandDialog::Run(const std::function<CommandPanel()>& describe) {
     }
 }
 
-void CommandDialog::ShowPanel(ChoiceDialog& window, const CommandPanel& panel) const {
+void CommandDialog::ShowPanel(ChoiceDialog& window, const ConditionsPanel& panel) const {
     ChoiceDialogDescriptor descriptor;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         descriptor.fields.push_back({.label = fields_[i].label});
@@ -87,7 +87,7 @@ void CommandDialog::ShowPanel(ChoiceDialog& window, const CommandPanel& panel) c
     for (const PanelNote& note : panel.notes) context.DrawTextAt(note.position + offset, note.text);
 }
 
-bool CommandDialog::Change(std::size_t button, const CommandPanel& panel) {
+bool CommandDialog::Change(std::size_t button, const ConditionsPanel& panel) {
     if (button >= fields_.size()) {
         panel.more_buttons[button - fields_.size()].press();
         return true;

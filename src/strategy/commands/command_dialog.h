@@ -5,7 +5,7 @@
 //     dialog.AddField(kTargetCityLabel, [&] { return Enter(city, SelectCityFromTable(cities, {...})); });
 //     dialog.AddField(kActingOfficerLabel, [&] { return Enter(officer, SelectOfficer(officers, {...})); });
 //     dialog.RevertOnCancel(city, officer);
-//     if (!dialog.Run([&] { return CommandPanel{.values = {GetCityName(city), GetOfficerName(officer)}}; })) ...
+//     if (!dialog.Run([&] { return ConditionsPanel{.values = {GetCityName(city), GetOfficerName(officer)}}; })) ...
 #pragma once
 
 #include <functional>
@@ -66,7 +66,7 @@ struct PanelButton {
 };
 
 /// What the panel shows. Positions and the height leave out the speaker, who moves everything down.
-struct CommandPanel {
+struct ConditionsPanel {
     /// Usually the adviser; none for a panel without portrait and comment.
     OfficerId speaker = kNoOfficer;
     std::string comment = {};
@@ -98,7 +98,7 @@ public:
     }
 
     /// True when the command is to be carried out. `describe` is called whenever the inputs are complete.
-    bool Run(const std::function<CommandPanel()>& describe);
+    bool Run(const std::function<ConditionsPanel()>& describe);
 
     bool IsPanelUp() const { return panel_up_; }
     /// For the fields' tables: once the panel is up they open as they were left.
@@ -110,9 +110,9 @@ private:
         std::function<FieldInput()> ask;
     };
 
-    void ShowPanel(ChoiceDialog& window, const CommandPanel& panel) const;
+    void ShowPanel(ChoiceDialog& window, const ConditionsPanel& panel) const;
     /// Carries out a press of the panel's button with this index. False when nothing has changed.
-    bool Change(std::size_t button, const CommandPanel& panel);
+    bool Change(std::size_t button, const ConditionsPanel& panel);
     /// Asks from this field on for as long as the answers lead on. False when that ends in a cancel.
     bool AskFrom(std::size_t field);
     /// The field to ask next: one past the last for the panel, nothing when the input is given up.

@@ -85,7 +85,7 @@ public:
     bool Run(const std::function<std::string(OfficerId adviser)>& comment) {
         const OfficerId adviser = GetUsableAdvisor(force_);
         return dialog_.Run([&] {
-            CommandPanel panel{.speaker = adviser, .comment = comment(adviser)};
+            ConditionsPanel panel{.speaker = adviser, .comment = comment(adviser)};
             for (const auto& value : values_) panel.values.push_back(value());
             return panel;
         });

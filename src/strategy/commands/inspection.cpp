@@ -31,7 +31,7 @@ OfficerId SelectInspector(CityId city, TableFlag flags) {
                          {FormatMessage(msg::kInspectorTitle), kOfficerTaskColumns, OfficerColumn::kCharm, flags});
 }
 
-CommandPanel DescribeInspection(const Inspection& visit) {
+ConditionsPanel DescribeInspection(const Inspection& visit) {
     const OfficerId adviser = GetUsableAdvisor(CurrentForce());
     return {adviser,
             FormatAdviserComment(msg::kInspectionAdvice, visit.city, adviser, visit.officer),

@@ -58,14 +58,14 @@ std::optional<int> ChooseArmyProvisions(const ArmyRecord& army) {
                       .title = Format("帶多少軍糧？\n（３０天需要%u）"_big5, need)});
 }
 
-CommandPanel DescribeInvasion(const ArmyRecord& army) {
+ConditionsPanel DescribeInvasion(const ArmyRecord& army) {
     SetBattleCity(army.city);
     SetInvasionFigures(SumOfficerSoldiers(army.officers), EstimateDefenceSoldiers(army.city));
     ArmyPanelLayout layout;
     layout.AddField(GetCityName(army.city));
     layout.AddOfficers(army.officers);
     layout.AddField(std::to_string(army.provisions));
-    CommandPanel panel = layout.Finish();
+    ConditionsPanel panel = layout.Finish();
     panel.speaker = GetUsableAdvisor(army.force);
     panel.comment = FormatAdviserComment(msg::kInvasionAdvice, army.city, panel.speaker, GetForceRuler(army.force));
     return panel;

@@ -113,7 +113,7 @@ bool CommandTrainTroops() {
     return true;
 }
 
-CommandPanel FillPlunderPreview(CityId city, OfficerId officer) {
+ConditionsPanel FillPlunderPreview(CityId city, OfficerId officer) {
     const OfficerId adviser = GetUsableAdvisor(CurrentForce());
     return {.speaker = adviser,
             .comment = FormatAdviserComment(msg::kPlunderAdvice, city, adviser, officer, GetOfficerRuler(officer)),

@@ -59,7 +59,7 @@ bool CommandRewardGold() {
     dialog.AddField(kGoldLabel, [&] {
         return Enter(gold, AskNumber({.minimum = 1, .maximum = most, .title = FormatMessage(msg::kHowMuchReward)}));
     });
-    if (!dialog.Run([&] { return CommandPanel{.values = {GetOfficerName(officer), std::to_string(gold)}}; }))
+    if (!dialog.Run([&] { return ConditionsPanel{.values = {GetOfficerName(officer), std::to_string(gold)}}; }))
         return false;
 
     if (GiveGoldReward(officer, gold)) {
@@ -94,14 +94,15 @@ bool CommandGiveTreasure() {
         return Enter(officer, SelectVassal(vassals, msg::kChooseTreasureReceiver, dialog.TableFlags()));
     });
     dialog.AddField(kTreasureLabel, [&] { return Enter(item, PickTreasureFromList(treasures)); });
-    if (!dialog.Run([&] { return CommandPanel{.values = {GetOfficerName(officer), GetItemName(item)}}; })) return false;
+    if (!dialog.Run([&] { return ConditionsPanel{.values = {GetOfficerName(officer), GetItemName(item)}}; }))
+        return false;
 
     const bool exchanged = GiveTreasure(force, officer, item);
     ShowOfficerSpeech(officer, FormatMessage(ChooseTreasureThanks(item, exchanged), officer, ruler, GetItemName(item)));
     return true;
 }
 
-CommandPanel DescribeConfiscation(OfficerId officer, ItemId item) {
+ConditionsPanel DescribeConfiscation(OfficerId officer, ItemId item) {
     return {.speaker = officer,
             .comment = FormatMessage(msg::kProtestConfiscation, officer, GetOfficerRuler(officer)),
             .values = {GetOfficerName(officer), GetItemName(item)}};
@@ -155,7 +156,7 @@ OfficerList ListPossibleGuests(CityId city) {
                                     [](OfficerId officer) { return GetOfficerAilment(officer) == 0; });
 }
 
-CommandPanel DescribeBanquet(CityId city, int guests) {
+ConditionsPanel DescribeBanquet(CityId city, int guests) {
     return {.values = {GetCityName(city), std::to_string(guests), std::to_string(guests * kBanquetGoldPerGuest),
                        std::to_string(guests * kBanquetProvisionsPerGuest)},
             .notes = {{{88, 92}, std::string("金"_big5)}, {{88, 120}, std::string("軍糧"_big5)}}};

@@ -154,13 +154,13 @@ OfficerId SelectPlotter(const Plot& plot, TableFlag flags) {
                          {FormatMessage(plot.plotter_title), kOfficerTaskColumns, OfficerColumn::kIntelligence, flags});
 }
 
-CommandPanel DescribePlot(const Plot& plot, const PlotOrder& order) {
+ConditionsPanel DescribePlot(const Plot& plot, const PlotOrder& order) {
     const OfficerId adviser = GetUsableAdvisor(CurrentForce());
     const bool names_officer = plot.aim == Aim::kOfficer;
     const int key = order.plotter.number() + (names_officer ? order.target.number() : order.city.number());
     const CommandComment comment = JudgeWithAdvisor(adviser, key, plot.succeeds(order)) ? plot.hopeful : plot.doubtful;
 
-    CommandPanel panel{adviser, FormatAdviserComment(comment, order.city, adviser, order.plotter, order.target)};
+    ConditionsPanel panel{adviser, FormatAdviserComment(comment, order.city, adviser, order.plotter, order.target)};
     panel.values.push_back(GetCityName(order.city));
     if (names_officer) panel.values.push_back(GetOfficerName(order.target));
     panel.values.push_back(GetOfficerName(order.plotter));

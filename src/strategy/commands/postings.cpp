@@ -58,7 +58,7 @@ bool CommandMoveOfficers() {
     });
     dialog.RevertOnCancel(target, movers);
     const auto describe = [&] {
-        return CommandPanel{.values = {GetCityName(target), Format("%u人"_big5, movers.size())}};
+        return ConditionsPanel{.values = {GetCityName(target), Format("%u人"_big5, movers.size())}};
     };
     if (!dialog.Run(describe)) return false;
 

@@ -56,7 +56,7 @@ OfficerId SelectPersonnelOfficer(const CityList& cities, Message<> title, TableF
 
 // Searching
 
-CommandPanel DescribeSearch(CityId city, OfficerId searcher) {
+ConditionsPanel DescribeSearch(CityId city, OfficerId searcher) {
     const OfficerId adviser = GetUsableAdvisor(CurrentForce());
     const bool hopeful =
         JudgeWithAdvisor(adviser, city.number() + searcher.number(), !IsNoOfficer(SearchCityChance(city, searcher)));
@@ -140,7 +140,7 @@ std::optional<int> AskBribe(const Recruitment& plan) {
                       .title = FormatMessage(msg::kHowMuchToOffer)});
 }
 
-CommandPanel DescribeRecruitment(const Recruitment& plan) {
+ConditionsPanel DescribeRecruitment(const Recruitment& plan) {
     const OfficerId adviser = GetUsableAdvisor(CurrentForce());
     const bool succeeds = IsOwnCity(plan.city) ? RecruitFreeTest(plan.recruiter, plan.target)
                                                : RecruitEnemyOfficerTest(plan.recruiter, plan.target, plan.gold);

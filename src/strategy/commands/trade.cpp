@@ -44,7 +44,7 @@ struct Deal {
 constexpr Deal kDeals[] = {{CheckSale, SellProvisionsLimits, StocksAfterSale, SellProvisions},
                            {CheckPurchase, BuyProvisionsLimits, StocksAfterPurchase, BuyProvisions}};
 
-CommandPanel PreviewTrade(OfficerId officer, int amount, const Stocks& after) {
+ConditionsPanel PreviewTrade(OfficerId officer, int amount, const Stocks& after) {
     return {.values = {GetOfficerName(officer), std::to_string(amount), std::to_string(after.gold),
                        std::to_string(after.provisions)},
             .notes = {{kGoldNotePlace, std::string("金"_big5)}, {kProvisionsNotePlace, std::string("軍糧"_big5)}}};

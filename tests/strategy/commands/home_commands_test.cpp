@@ -19,8 +19,8 @@ protected:
     }
 
     const CityId town{2};
-    const OfficerId general =
-        world.AddOfficer(town, {.name = "關羽"_big5, .war = 95, .soldiers = 1000, .loyalty = 50, .duties = Duty::kMilitary});
+    const OfficerId general = world.AddOfficer(
+        town, {.name = "關羽"_big5, .war = 95, .soldiers = 1000, .loyalty = 50, .duties = Duty::kMilitary});
     const OfficerId clerk = world.AddOfficer(town, {.name = "簡雍"_big5, .loyalty = 40, .duties = Duty::kDomestic});
 };
 

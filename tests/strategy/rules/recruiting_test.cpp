@@ -80,7 +80,8 @@ TEST_F(Recruiting, ALoneGovernorBringsHisCity) {
 TEST_F(Recruiting, ADisloyalRecruiterMayMakeOffWithTheGold) {
     SetOfficerHonour(recruiter, 0);
     const OfficerId officer = world.AddOfficer(abroad, {.politics = 100, .loyalty = 100});
-    ASSERT_TRUE(RetryUntil(RecruitResult::kRecruiterDefected, [&] { return RecruitEnemyOfficer(recruiter, officer, 500); }));
+    ASSERT_TRUE(
+        RetryUntil(RecruitResult::kRecruiterDefected, [&] { return RecruitEnemyOfficer(recruiter, officer, 500); }));
     EXPECT_EQ(GetOfficerCity(recruiter), abroad);
     EXPECT_EQ(GetForceGold(force), 9500);
     EXPECT_EQ(GetForceCommandsLeft(force), 9);
