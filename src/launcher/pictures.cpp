@@ -1,6 +1,6 @@
 #include "launcher/pictures.h"
 
-#include "launcher/picture_grids.h"
+#include "native_pictures/grids.h"
 
 namespace tessaral {
 

@@ -1,4 +1,4 @@
-// The pictures of data/pictures/launcher/. They are built into the programs, which run before the game is installed.
+// The pictures of data/pictures/native/. They are built into the programs, which run before the game is installed.
 #pragma once
 
 #include "platform/bitmap.h"

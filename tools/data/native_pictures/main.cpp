@@ -1,4 +1,5 @@
-// Writes the launcher's pictures as a header of text grids. Its output folder is that of the generated headers.
+// Writes the pictures that the host shows (icons, cursors, the launcher's) as a header of text grids. Its output folder
+// is that of the generated headers.
 #include <sstream>
 
 #include "tools/data/common/data_step.h"
@@ -10,6 +11,27 @@ namespace {
 
 /// One for each of the 16 colours; the first, clear, has no ink.
 constexpr std::string_view kSymbols = ".123456789ABCDEF";
+
+struct NamedPicture {
+    const char* name;
+    std::string_view constant;
+};
+
+constexpr NamedPicture kPictures[] = {
+    {"startup", "kStartupGrid"},
+    {"launcher_icon", "kLauncherIconGrid"},
+    {"setup_icon", "kSetupIconGrid"},
+    {"game_icon", "kGameIconGrid"},
+    {"seal_icon", "kSealIconGrid"},
+    {"scroll_up", "kScrollUpGrid"},
+    {"scroll_up_right", "kScrollUpRightGrid"},
+    {"scroll_right", "kScrollRightGrid"},
+    {"scroll_down_right", "kScrollDownRightGrid"},
+    {"scroll_down", "kScrollDownGrid"},
+    {"scroll_down_left", "kScrollDownLeftGrid"},
+    {"scroll_left", "kScrollLeftGrid"},
+    {"scroll_up_left", "kScrollUpLeftGrid"},
+};
 
 void WriteInks(std::ostream& out, const Palette& palette) {
     out << "inline constexpr platform::GridInk kGridInks[] = {\n";
@@ -30,23 +52,21 @@ void WriteGrid(std::ostream& out, std::string_view name, const Image& image) {
     out << "};\n\n";
 }
 
-void CompileLauncherPictures(const DataFolders& folders) {
-    const PictureKit kit(folders.data / "pictures/launcher");
+void CompileNativePictures(const DataFolders& folders) {
+    const PictureKit kit(folders.data / "pictures/native");
     std::ostringstream out;
-    out << "// Generated from data/pictures/launcher/.\n#pragma once\n\n#include \"platform/bitmap.h\"\n\n"
+    out << "// Generated from data/pictures/native/.\n#pragma once\n\n#include \"platform/bitmap.h\"\n\n"
         << "namespace tessaral {\n\n";
     WriteInks(out, kit.GetPalette());
-    WriteGrid(out, "kStartupGrid", kit.Render("startup"));
-    WriteGrid(out, "kLauncherIconGrid", kit.Render("launcher_icon"));
-    WriteGrid(out, "kSetupIconGrid", kit.Render("setup_icon"));
+    for (const NamedPicture& picture : kPictures) WriteGrid(out, picture.constant, kit.Render(picture.name));
     out << "}  // namespace tessaral\n";
     const std::string text = out.str();
-    WriteBinaryFile(folders.game / "launcher/picture_grids.h", Bytes(text.begin(), text.end()));
+    WriteBinaryFile(folders.game / "native_pictures/grids.h", Bytes(text.begin(), text.end()));
 }
 
 }  // namespace
 }  // namespace tessaral::tools
 
 int main(int argc, char** argv) {
-    return tessaral::tools::RunDataStep(argc, argv, tessaral::tools::CompileLauncherPictures);
+    return tessaral::tools::RunDataStep(argc, argv, tessaral::tools::CompileNativePictures);
 }
