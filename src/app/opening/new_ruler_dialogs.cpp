@@ -13,8 +13,8 @@ namespace tessaral {
 namespace {
 
 constexpr OfficerColumns kCandidateColumns = kOfficerAbilityColumns.With({OfficerColumn::kAge});
-constexpr CityColumns kBaseColumns{CityColumn::kPopulation, CityColumn::kDevelopment,  CityColumn::kFloodControl,
-                                   CityColumn::kCommerce,   CityColumn::kDefence,      CityColumn::kFreeOfficers,
+constexpr CityColumns kBaseColumns{CityColumn::kPopulation, CityColumn::kDevelopment, CityColumn::kFloodControl,
+                                   CityColumn::kCommerce,   CityColumn::kDefence,     CityColumn::kFreeOfficers,
                                    CityColumn::kMarket};
 
 /// Officers who wait to be placed count as empty slots; the table must show them as living men.

@@ -2,10 +2,12 @@
 
 #include "app/opening/new_game.h"
 #include "app/opening/ruler_screen.h"
+#include "calendar/editor/officer_editor.h"
 #include "core/files/scenarios.h"
 #include "core/records/game_state.h"
 #include "core/state/preferences.h"
 #include "framework/text/big5.h"
+#include "messages/calendar/editor.h"
 #include "messages/opening.h"
 #include "messages/scenario_titles.h"
 #include "ui/dialogs/error_box.h"
@@ -89,7 +91,7 @@ bool ResumeSavedGame() {
 
 void RegisterOfficers() {
     SetYear(kOpeningYear);
-    // STUB: RunOfficerEditor, once it is built.
+    RunOfficerEditor();
 }
 
 void ListenToMusic() {

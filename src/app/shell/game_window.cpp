@@ -77,7 +77,8 @@ Point AskWindowSize() {
 
 bool ChooseWindowSize() {
     while (!ResizeWindow(AskWindowSize())) {
-        if (!AskRetryBox("因為記憶體不足，畫面大小不能改變。請先關閉一些已打開的Windows應用程式。請重新試一下。"_big5)) {
+        if (!AskRetryBox(
+                "因為記憶體不足，畫面大小不能改變。請先關閉一些已打開的Windows應用程式。請重新試一下。"_big5)) {
             return false;
         }
     }

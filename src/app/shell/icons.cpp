@@ -14,14 +14,10 @@ struct ScrollArrow {
 
 using enum ScrollDirection;
 constexpr ScrollArrow kScrollArrows[] = {
-    {kUp, kScrollUpGrid, {12, 0}},
-    {kUp | kRight, kScrollUpRightGrid, {23, 0}},
-    {kRight, kScrollRightGrid, {23, 12}},
-    {kDown | kRight, kScrollDownRightGrid, {23, 23}},
-    {kDown, kScrollDownGrid, {12, 23}},
-    {kDown | kLeft, kScrollDownLeftGrid, {0, 23}},
-    {kLeft, kScrollLeftGrid, {0, 12}},
-    {kUp | kLeft, kScrollUpLeftGrid, {0, 0}},
+    {kUp, kScrollUpGrid, {12, 0}},        {kUp | kRight, kScrollUpRightGrid, {23, 0}},
+    {kRight, kScrollRightGrid, {23, 12}}, {kDown | kRight, kScrollDownRightGrid, {23, 23}},
+    {kDown, kScrollDownGrid, {12, 23}},   {kDown | kLeft, kScrollDownLeftGrid, {0, 23}},
+    {kLeft, kScrollLeftGrid, {0, 12}},    {kUp | kLeft, kScrollUpLeftGrid, {0, 0}},
 };
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include "tests/support/app/game_test.h"
+
+#include <filesystem>
+
+#include "app/opening/ruler_screen.h"
+#include "framework/sound/music.h"
+#include "framework/text/big5.h"
+#include "framework/views/view_list.h"
+#include "ui/main_screen/command_groups.h"
+#include "ui/main_screen/edge_scroll.h"
+#include "ui/main_screen/main_screen.h"
+#include "ui/main_screen/screen_panel.h"
+
+namespace tessaral {
+
+// The program opens the device itself.
+GameTest::GameTest() { CloseCdAudio(); }
+
+void GameTest::SetDesktop(Point room) {
+    platform::DisplayMetrics& metrics = host.display.metrics;
+    metrics.screen = {room.x, room.y + metrics.caption_height + metrics.menu_height};
+}
+
+void GameTest::RemoveFile(const std::string& name) { std::filesystem::remove(game_folder.Path() + '/' + name); }
+
+void GameTest::Look(const std::string& name) {
+    input.Then([this, name] { SaveFrame(name); });
+}
+
+void GameTest::ChooseScenario(int scenario) {
+    ClickMenuRow(kNewGame);
+    ClickMenuRow(scenario - 1);
+}
+
+void GameTest::ClickForce(ForceId force) { ClickControl(kFirstForceButton + static_cast<int>(force.index())); }
+
+void GameTest::AcceptRulersAndSettings() {
+    ClickControl(kAcceptRulersButton);
+    ClickControl(kAcceptSettings);
+}
+
+void GameTest::BeginNewGame(int scenario, const ForceList& players) {
+    ChooseScenario(scenario);
+    for (const ForceId force : players) ClickForce(force);
+    AcceptRulersAndSettings();
+    AwaitPlayersTurn();
+}
+
+void GameTest::AwaitPlayersTurn() {
+    input.Then([this] {
+        if (IsCommandPanelShown() && IsHotAreaCursorOn() && GetShownViews().size() == 1) return;
+        RightClick();
+        AwaitPlayersTurn();
+    });
+}
+
+void GameTest::GiveCommand(MainCommand command) {
+    ClickInWindow(GetCommandGroupLook(command.group).position + Point{12, 12});
+    if (!GetCommandGroupLook(command.group).items.empty()) ClickControl(CommandCode(command));
+}
+
+void GameTest::Rest() {
+    GiveCommand({CommandGroup::kRest});
+    ClickButton("可"_big5);
+    AwaitPlayersTurn();
+}
+
+void GameTest::SaveGame(int slot) {
+    GiveCommand({CommandGroup::kSystem, kSave});
+    ConfirmSlot(slot);
+}
+
+void GameTest::ConfirmSlot(int slot) {
+    ClickMenuRow(slot);
+    ClickButton("可"_big5);
+}
+
+void GameTest::CloseWindow() {
+    input.Then([this] { host.dialogs.answers.push_back(platform::BoxAnswer::kOk); }).RequestClose();
+    ClickLogo();
+}
+
+void GameTest::ClickLogo() { input.Click({1, 1}); }
+
+}  // namespace tessaral
