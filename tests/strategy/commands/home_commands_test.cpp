@@ -60,7 +60,7 @@ TEST_F(HomeCommands, TrainingAndDevelopment) {
 
     ChooseAll();
     Look("development_report");
-    ClickOk();
+    Acknowledge();
     EXPECT_TRUE(Give(CommandGroup::kDevelop));
     EXPECT_GT(GetCityCommerce(town), 300);
     EXPECT_EQ(GetForceCommandsLeft(force), 8);

@@ -62,7 +62,7 @@ TEST_F(Invade, ADefenderCannotLeaveHisEnvoyOutOfTheArmy) {
     AddUnit(3, 5000);
     const OfficerId envoy = AddUnit(3, 1000);
     Look("invasion_news");
-    ClickOk();
+    Acknowledge();
     ClickButton("否"_big5);
     ClickButton("可"_big5);
     ClickRow(0);
@@ -83,7 +83,7 @@ TEST_F(Invade, OnePlayerBurnsTheCityAndAnotherRebuildsIt) {
     SetForcePlayer(enemy);
     SetForceReputation(force, 100);
     const OfficerId guard = world.AddOfficer(CityId{3}, {.war = 95, .soldiers = 100});
-    ClickOk();
+    Acknowledge();
     ClickButton("可"_big5);
     ClickRow(1);
     ClickButton("可"_big5);

@@ -40,7 +40,7 @@ TEST_F(SceneCommands, Plunder) {
     Look("plunder_panel");
     ClickOk();
     Look("plunder_result");
-    ClickOk();
+    Acknowledge();
     EXPECT_TRUE(Give(CommandGroup::kMilitary, 3));
     EXPECT_EQ(GetForceGold(force), 12200);
 }

@@ -8,8 +8,9 @@
 namespace tessaral {
 
 CommandTest::CommandTest() {
-    world.AddPlayerForce({1, 2, 3}, {.name = "劉備"_big5, .charm = 100, .duties = Duty::kNone});
+    world.AddPlayerForce({1, 2, 3}, {.name = "劉備"_big5, .charm = 100});
     ruler = GetForceRuler(force);
+    SetOfficerDuty(ruler, Duty::kNone);
     adviser = world.AddOfficer(capital, {.name = "諸葛亮"_big5,
                                          .intelligence = 100,
                                          .loyalty = 100,

@@ -23,6 +23,7 @@ protected:
     /// The dispatcher's result. Fails the test unless the script is used up and the command has closed its windows.
     bool Give(CommandGroup group, int item = 0);
 
+    void Acknowledge() { ClickButton("確認"_big5); }
     /// A step of the script that keeps the frame.
     void Look(std::string name);
 
