@@ -1,7 +1,7 @@
 // The panel on which the player looks over a command's inputs: a button for each, their values beside them, and the
 // adviser's comment above.
 //
-//     ChoiceDialogDescriptor descriptor{.fields = {{"對象城市"_big5}, {.label = "執行武將"_big5, .back_step = 0}},
+//     ChoiceDialogDescriptor descriptor{.fields = {{"對象城市"_big5}, {"執行武將"_big5}},
 //                                       .size = {320, 92}};
 //     ChoiceDialog dialog;
 //     dialog.Open(descriptor);
@@ -24,8 +24,6 @@ inline constexpr int kChoiceAdviserHeight = 96;
 
 struct ChoiceField {
     std::string_view label;
-    /// For the commands: the field to go back to when this one's input is cancelled; none leaves the command.
-    std::optional<int> back_step;
     /// The button's place without an adviser; it is drawn 4 pixels larger. By default 80 x 16 in a column.
     std::optional<Rect> button;
 };
@@ -34,8 +32,6 @@ struct ChoiceDialogDescriptor {
     std::vector<ChoiceField> fields;
     /// Without an adviser. The dialog is at least 336 wide.
     Point size{320, 92};
-    /// For the commands: whether the dialog is shown at all after the last field.
-    bool conditions_panel = true;
     OfficerId adviser;
     /// A line for each field.
     std::string values_text;
