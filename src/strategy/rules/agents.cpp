@@ -29,15 +29,10 @@ void LeaveSoldiersBehind(OfficerId officer) {
     ReturnSoldiersToReserve(officer, GetOfficerCity(officer), GetOfficerSoldiers(officer));
 }
 
-CityId GetHomeCity(ForceId force) {
-    const CityId capital = GetForceCapital(force);
-    return IsNoCity(capital) ? GetForceFirstCity(force) : capital;
-}
-
 AgentResult SlipHome(CityId target, OfficerId officer) {
     const ForceId home = GetOfficerHoldingForce(officer);
     const bool stays = GetCityOwner(target) == home;
-    JoinForce(officer, home, stays ? target : GetHomeCity(home), JoinKind::kFromService);
+    JoinForce(officer, home, stays ? target : GetForceSeat(home), JoinKind::kFromService);
     return stays ? AgentResult::kWentHomeToTarget : AgentResult::kWentHomeToCapital;
 }
 
@@ -114,7 +109,7 @@ bool StartOfficerTraining(OfficerId officer) {
 
 void AgentReturnsHome(OfficerId officer) {
     const ForceId home = GetOfficerHoldingForce(officer);
-    JoinForce(officer, home, GetHomeCity(home), JoinKind::kFromService);
+    JoinForce(officer, home, GetForceSeat(home), JoinKind::kFromService);
     AddOfficerExperience(officer, kErrandExperience);
     LearnSkillsByExperience(officer);
 }
