@@ -1,6 +1,7 @@
 #include "app/shell/screen_observer.h"
 
 #include "app/shell/exits.h"
+#include "calendar/succession/succession.h"
 #include "framework/text/big5.h"
 #include "messages/core.h"
 #include "ui/dialogs/message_box.h"
@@ -9,8 +10,7 @@
 
 namespace tessaral {
 
-// STUB: AnnounceRulerDeath, once the calendar has it.
-void ScreenObserver::OnRulerDied(OfficerId /*ruler*/) {}
+void ScreenObserver::OnRulerDied(OfficerId ruler) { AnnounceRulerDeath(ruler); }
 
 void ScreenObserver::OnCityChangedHands(CityId city) { RedrawCityOnMap(city); }
 

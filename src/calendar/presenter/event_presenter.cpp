@@ -1,0 +1,19 @@
+#include "calendar/presenter/event_presenter.h"
+
+#include "calendar/presenter/screen_event_presenter.h"
+
+namespace tessaral {
+namespace {
+
+EventPresenter* stand_in = nullptr;
+
+}  // namespace
+
+EventPresenter& GetEventPresenter() {
+    static ScreenEventPresenter screen;
+    return stand_in != nullptr ? *stand_in : screen;
+}
+
+void SetEventPresenter(EventPresenter* presenter) { stand_in = presenter; }
+
+}  // namespace tessaral
