@@ -81,7 +81,8 @@ std::optional<SceneEvent> AnimationPlayer::Advance(bool draw) {
     while (!tick.event && !tick.ended) {
         tick = window_->Script().StepAnimationActors();
         if (tick.frame_due && draw && !clicked) ShowFrame();
-        if (IsAnyButtonDown()) clicked = true;
+        // Polling in a tight undrawn loop would pass for waiting on the player.
+        if (draw && !clicked) clicked = IsAnyButtonDown();
         if (clicked && skip_mode_ == SkipMode::kEndScene) tick = {.event = std::nullopt, .ended = true};
     }
 
