@@ -149,10 +149,12 @@ Outcome RunPayment(const Inspection& visit) {
 
 Outcome RunPeoplesPetition(const Inspection& visit) {
     constexpr Choice kPetitionChoiceTable[] = {RunTalks, RunSuppression, RunIgnorePetition, RunPayment};
+    constexpr std::string_view kPetitionRows[] = {" 談　判 "_big5, " 討　伐 "_big5, " 置之不理 "_big5,
+                                                  "給黃金1000"_big5};
     Narrate(msg::kPetitionersGather);
     PeopleSay(visit, msg::kBanditPlea);
-    std::vector<std::string_view> rows = {" 談　判 "_big5, " 討　伐 "_big5, " 置之不理 "_big5};
-    if (GetForceGold(GetCityOwner(visit.city)) >= kBanditsPrice) rows.push_back("給黃金1000"_big5);
+    std::vector<std::string_view> rows(std::begin(kPetitionRows), std::end(kPetitionRows));
+    if (GetForceGold(GetCityOwner(visit.city)) < kBanditsPrice) rows.pop_back();
     return kPetitionChoiceTable[Choose(rows)](visit);
 }
 

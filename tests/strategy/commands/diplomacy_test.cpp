@@ -113,7 +113,8 @@ TEST_F(DiplomacyCommand, OnlyAnAllyDevelopsWeaponsOrGivesAid) {
 }
 
 TEST_F(DiplomacyCommand, ThePlayerHearsCounselAndAnswersAnEnvoy) {
-    const DiplomacyProposal proposal{.target = force, .envoy = GetForceRuler(foes), .gift = {.provisions = 9000}, .months = 6};
+    const DiplomacyProposal proposal{
+        .target = force, .envoy = GetForceRuler(foes), .gift = {.provisions = 9000}, .months = 6};
     const Bytes before = ScreenPixels();
     const auto answer = [&](std::initializer_list<int> rows) {
         ClickButton("確認"_big5);

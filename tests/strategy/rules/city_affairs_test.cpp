@@ -106,7 +106,8 @@ TEST_F(CityAffairsRules, AlmsAreJudgedByTheCitysSizeAndMood) {
         int gold;
         AlmsDegree degree;
         int loyalty;
-    } cases[] = {{1429, AlmsDegree::kInsulting, 57}, {1430, AlmsDegree::kModest, 66}, {6930, AlmsDegree::kGenerous, 86}};
+    } cases[] = {
+        {1429, AlmsDegree::kInsulting, 57}, {1430, AlmsDegree::kModest, 66}, {6930, AlmsDegree::kGenerous, 86}};
     for (const auto& test : cases) {
         SetCityLoyalty(home, 60);
         EXPECT_EQ(GiveAlms(visit, GiftKind::kGold, test.gold), test.degree);

@@ -178,7 +178,8 @@ TEST_F(DiplomacyRules, APlayerCannotPromiseTheImpossibleOrBeheadAnAllysEnvoy) {
     SetForcePlayer(them);
     SetAlliance(us, them, 6);
     ScriptedCourt court;
-    court.answers = {AudienceAnswer::kAgree, AudienceAnswer::kHearCounsel, AudienceAnswer::kBehead, AudienceAnswer::kRefuse};
+    court.answers = {AudienceAnswer::kAgree, AudienceAnswer::kHearCounsel, AudienceAnswer::kBehead,
+                     AudienceAnswer::kRefuse};
     EXPECT_EQ(HoldAudience({us, proposal, false, /*impossible=*/true}, court), AudienceOutcome::kRefused);
     EXPECT_EQ(court.rejected, (std::vector{AudienceAnswer::kAgree, AudienceAnswer::kBehead}));
     EXPECT_EQ(court.counsels, 1);
@@ -203,7 +204,9 @@ TEST_F(DiplomacyRules, AHotHeadAmbushesOnlyAnUnwelcomeEnvoy) {
     SetOfficerCalm(world.AddOfficer(CityId{2}, {.war = 80}), 3);
     ScriptedCourt court;
     const auto ambushes = [&](bool favourable) {
-        return PercentOfMonths([&] { return HoldAudience({us, proposal, favourable}, court) == AudienceOutcome::kAmbushed; });
+        return PercentOfMonths([&] {
+            return HoldAudience({us, proposal, favourable}, court) == AudienceOutcome::kAmbushed;
+        });
     };
     EXPECT_EQ(ambushes(true), 0);
     EXPECT_NEAR(ambushes(false), 20, kOddsTolerance);
