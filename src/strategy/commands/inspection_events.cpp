@@ -39,8 +39,8 @@ void Narrate(Message<> text, std::optional<SoundEffect> sound = std::nullopt) {
 }
 
 /// The people wait for an answer, so the menu cannot be cancelled.
-std::size_t Choose(const std::vector<std::string_view>& rows) {
-    return ShowListMenu(rows, {.cancellable = false}).value_or(0);
+std::size_t Choose(std::span<const std::string_view> rows, std::optional<Point> position = std::nullopt) {
+    return ShowListMenu(rows, {.cancellable = false, .position = position}).value_or(0);
 }
 
 int AskAmount(CityId city, GiftKind kind) {
@@ -77,7 +77,7 @@ ReliefAction ChooseReliefAction(CityId city, InspectionEvent disaster) {
     std::vector<std::string> rows;
     for (ReliefAction action : actions)
         rows.push_back(Format(kRowFormats[ToNumber(action)], GetReliefCost(city, action)));
-    return actions[Choose({rows.begin(), rows.end()})];
+    return actions[Choose(std::vector<std::string_view>(rows.begin(), rows.end()))];
 }
 
 Outcome RunDisasterRelief(const Inspection& visit, InspectionEvent disaster) {
@@ -115,9 +115,10 @@ Outcome RunWatchFestival(const Inspection& visit) {
 
 Outcome RunHarvestFestival(const Inspection& visit) {
     constexpr Choice kFestivalChoiceTable[] = {RunEndFestival, RunJoinFestival, RunWatchFestival};
+    constexpr std::string_view kFestivalRows[] = {"結　束"_big5, "參　加"_big5, "參　觀"_big5};
     Narrate(msg::kFestivalSighted);
     PeopleSay(visit, msg::kFestivalInvitation);
-    return kFestivalChoiceTable[Choose({"結　束"_big5, "參　加"_big5, "參　觀"_big5})](visit);
+    return kFestivalChoiceTable[Choose(kFestivalRows)](visit);
 }
 
 Outcome RunTalks(const Inspection& visit) {
@@ -170,10 +171,12 @@ Outcome RunDeclineOffer(const Inspection& visit, SpeechWindow& people) {
 }
 
 Outcome RunPeoplesOffer(const Inspection& visit) {
+    constexpr std::string_view kOfferRows[] = {"接　受"_big5, "拒　絕"_big5};
+    constexpr Point kMenuBelowSpeech{152, kSpeechWindowSize.y};
     {
         SpeechWindow people(kSpokesman);
         people.Say(FormatMessage(msg::kVolunteersOffered, GetCityRulerOfficer(visit.city)));
-        const bool accepted = Choose({"接　受"_big5, "拒　絕"_big5}) == 0;
+        const bool accepted = Choose(kOfferRows, people.Origin() + kMenuBelowSpeech) == 0;
         if (!accepted) return RunDeclineOffer(visit, people);
         people.Say(FormatMessage(msg::kVolunteersAccepted));
     }
@@ -221,7 +224,8 @@ Outcome RunAlmsRequest(const Inspection& visit) {
     const bool gold = kind == GiftKind::kGold;
     Conversation talk(visit.officer, kSpokesman);
     talk.LowerSays(FormatMessage(gold ? msg::kBegForGold : msg::kBegForGrain, visit.officer));
-    if (Choose({gold ? "施捨黃金"_big5 : "施捨軍糧"_big5, "置之不理"_big5}) == 0) return RunGiveAlms(visit, kind, talk);
+    const std::string_view rows[] = {gold ? "施捨黃金"_big5 : "施捨軍糧"_big5, "置之不理"_big5};
+    if (Choose(rows) == 0) return RunGiveAlms(visit, kind, talk);
 
     talk.UpperSays(FormatMessage(msg::kInspectorRefusesAlms, visit.officer));
     talk.LowerSays(FormatMessage(msg::kBeggarsCurse));
