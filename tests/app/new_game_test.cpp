@@ -15,6 +15,7 @@
 #include "framework/text/big5.h"
 #include "tests/support/app/game_test.h"
 #include "tests/support/core/test_world.h"
+#include "ui/screen/screen_layout.h"
 #include "ui/tables/table_window.h"
 
 namespace tessaral {
@@ -125,6 +126,7 @@ TEST_F(NewGame, TheScreenFoundsForcesByButtonAndOnTheMap) {
     ClickControl(kOkButtonId);
     input.Then([] { EXPECT_TRUE(IsPlayerForce(kFirstFree) && !IsPlayerForce(ForceId{21})); });
     Look("new_force");
+    input.Then([] { EXPECT_EQ(ColourAt(GetPlayArea().Position() + Point{405, 40}), colour::kWhite) << "no buttons"; });
 
     ClickCity(city);
     ClickTableRow(0);

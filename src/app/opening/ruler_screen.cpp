@@ -105,7 +105,7 @@ private:
         button.SetLook(IsPlayerForce(force) ? kPlayerLook : kComputerLook);
 
         const Rect mark{button.GetRect().x - kColourMarkWidth, button.GetRect().y, kColourMarkWidth, kFirstButton.h};
-        Context().FillTiledBackground(mark);
+        GetMainContext().FillTiledBackground(RectAtOrigin(mark, Origin()));
         if (IsForceDestroyed(force)) return;
         Context().FillRect(mark, colour::kBlack);
         FillWithForceColour(Context(), InsetRect(mark, 1), force);

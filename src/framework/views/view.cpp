@@ -89,6 +89,7 @@ void View::Draw() {
     const SavedDrawState saved;
     Select();
     DrawContent();
+    Select();  // The content may have been drawn in other coordinates.
     DrawChildren();
     EventRecord drawn{.type = EventType::kDrawn};
     SendEventToView(*this, drawn);
