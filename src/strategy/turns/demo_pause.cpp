@@ -16,6 +16,7 @@ namespace {
 
 enum PauseRow { kTakeOver, kWatchOn, kQuit };
 constexpr std::string_view kPauseRows[] = {"成為任意君主遊戲"_big5, "繼續展示模式"_big5, "結束遊戲"_big5};
+constexpr std::string_view kTakeOverTitle = "由誰任玩家君主"_big5;
 constexpr Point kMenuBesidePointer{8, 0};
 
 /// False when the watcher has thought better of it.
@@ -23,7 +24,7 @@ bool TakeOverForces() {
     const ForceList forces = CollectAllForces();
     if (forces.empty()) return true;
     const int limit = std::min(static_cast<int>(forces.size()), kMaxPlayers);
-    const RulerTableRequest request{.title = std::string("由誰任玩家君主"_big5), .columns = kRulerWealthColumns};
+    const RulerTableRequest request{.title = std::string(kTakeOverTitle), .columns = kRulerWealthColumns};
     const ForceList chosen = RunRulerTable(forces, limit, request).value_or(ForceList{});
     for (ForceId force : chosen) SetForcePlayer(force);
     return !chosen.empty();
