@@ -2,6 +2,7 @@
 
 #include "app/shell/exits.h"
 #include "app/shell/game_window.h"
+#include "battle/view/battle_screen.h"
 #include "core/records/game_records.h"
 #include "core/script/format_message.h"
 #include "framework/files/game_files.h"
@@ -92,7 +93,7 @@ void GameResources::InitializeGame() {
     if (!SetUpWindowSize()) FatalExit();
 
     BuildSharedWindows();
-    // STUB: BuildBattleWindows, once the battle has a view.
+    BuildBattleWindows();
     SetGameObserver(&observer_);
     SetQuitHandler(ShutDownProgram);
     SetOutOfMemoryCallback(ExitOnOutOfMemory);
@@ -102,6 +103,7 @@ GameResources::~GameResources() {
     ClearOutOfMemoryCallback();
     SetQuitHandler(nullptr);
     SetGameObserver(nullptr);
+    DestroyBattleWindows();
     DestroySharedWindows();
     RestoreUserGlyphs();
     CloseFontFile();

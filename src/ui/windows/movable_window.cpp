@@ -13,8 +13,10 @@ constexpr Point kSmallCloseButtonSize{20, 20};
 
 }  // namespace
 
-Rect RememberedPlace::For(Point size) const {
-    return KeepInGameArea(origin_ ? RectFromPoints(*origin_, size) : CentreOnGridRoundingUp(size));
+Rect RememberedPlace::For(Point size) const { return Or(CentreOnGridRoundingUp(size)); }
+
+Rect RememberedPlace::Or(const Rect& first_place) const {
+    return KeepInGameArea(origin_ ? RectFromPoints(*origin_, first_place.Size()) : first_place);
 }
 
 void RememberedPlace::Drag(BaseWindow& window) {

@@ -11,6 +11,8 @@ namespace tessaral {
 class RememberedPlace {
 public:
     Rect For(Point size) const;
+    /// For a window that opens somewhere else until it is dragged.
+    Rect Or(const Rect& first_place) const;
     /// Lets the player drag the window, and remembers where it ends up if he moves it.
     void Drag(BaseWindow& window);
 
