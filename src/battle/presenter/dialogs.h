@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,16 @@ struct CaptiveReply {
     bool accepted = true;
 };
 
+/// All that is seen of a quick battle: each side's units and their soldiers. It is shown for as long as it lives.
+class QuickBattleSummary {
+public:
+    virtual ~QuickBattleSummary() = default;
+
+    virtual void Redraw() {}
+    /// Leaves the player time to read it.
+    virtual void Pause() {}
+};
+
 class BattleDialogs {
 public:
     virtual ~BattleDialogs() = default;
@@ -46,6 +57,10 @@ public:
     /// Stores the formation that the player chooses for him.
     virtual void ChooseFormation(OfficerId /*officer*/) {}
     virtual void ShowUnitFormations(ForceId /*force*/) {}
+
+    virtual std::unique_ptr<QuickBattleSummary> OpenQuickBattleSummary() {
+        return std::make_unique<QuickBattleSummary>();
+    }
 
     // The settlement.
 

@@ -53,11 +53,6 @@ AttackKinds ListKinds(OfficerId attacker, OfficerId target, Cell from, Moved mov
     return kinds;
 }
 
-/// 50 and a random part, for an attacker who is still on the field.
-void GainAttackExperience(OfficerId attacker, int spread = 26) {
-    if (IsUnitOnMap(attacker)) AddOfficerExperience(attacker, RandomBelow(spread) + 50);
-}
-
 void ChargeRound(OfficerId attacker, OfficerId target, int further_bouts) {
     for (;; --further_bouts) {
         BattleScreen().AnimateUnitHit(target);
@@ -271,6 +266,10 @@ bool TrySetTargetOnFire(OfficerId shooter, OfficerId target) {
     SetCellFireAndRedraw(GetUnitPosition(target), true);
     BurnUnitSoldiers(target);
     return true;
+}
+
+void GainAttackExperience(OfficerId attacker, int spread) {
+    if (IsUnitOnMap(attacker)) AddOfficerExperience(attacker, RandomBelow(spread) + 50);
 }
 
 void DamageCityWall(OfficerId attacker, OfficerId target) {

@@ -43,6 +43,9 @@ int FireArrowChance(OfficerId shooter, OfficerId target);
 /// Rolls that chance; on success the cell burns and the unit with it.
 bool TrySetTargetOnFire(OfficerId shooter, OfficerId target);
 
+/// 50 and a random part, for an attacker who is still on the field.
+void GainAttackExperience(OfficerId attacker, int spread = 26);
+
 /// A fight against a unit in a castle wears down the city's defence.
 void DamageCityWall(OfficerId attacker, OfficerId target);
 

@@ -113,13 +113,16 @@ void MarkReachableCells(OfficerId officer, int budget) {
 
 }  // namespace
 
+int FormationEntryCost(Formation formation, OfficerId officer, Terrain ground) {
+    int cost = GetBaseEntryCost(GetFormationTerrain(formation), ground).value();
+    if (ground == Terrain::kWater && HasRattanArmour(officer)) cost -= kRattanWaterSaving;
+    return std::max(cost, kLeastEntryCost);
+}
+
 std::optional<int> GetEntryCost(OfficerId officer, Cell cell) {
-    const Terrain terrain = GetTerrainAt(cell);
-    std::optional<int> cost = GetBaseEntryCost(GetOfficerFormationTerrain(officer), terrain);
-    if (!cost || IsCellBurning(cell)) return std::nullopt;
+    if (!IsCellPassable(cell) || IsCellBurning(cell)) return std::nullopt;
     if (IsUnitWithoutFormation(officer)) return kLeastEntryCost;
-    if (terrain == Terrain::kWater && HasRattanArmour(officer)) *cost -= kRattanWaterSaving;
-    return std::max(*cost, kLeastEntryCost);
+    return FormationEntryCost(GetOfficerFormation(officer), officer, GetTerrainAt(cell));
 }
 
 void SearchPaths(Cell start, PathSearch kind, OfficerId officer, int budget) {

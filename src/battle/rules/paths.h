@@ -8,6 +8,8 @@
 
 namespace tessaral {
 
+/// The move points for entering such ground, which must be passable, if the unit took that formation.
+int FormationEntryCost(Formation formation, OfficerId officer, Terrain ground);
 /// The move points for entering the cell; nothing for an obstacle or a fire.
 std::optional<int> GetEntryCost(OfficerId officer, Cell cell);
 

@@ -1,6 +1,7 @@
 #include "battle/view/screen_battle_dialogs.h"
 
 #include "battle/state/units.h"
+#include "battle/view/quick_battle_window.h"
 #include "core/state/preferences.h"
 #include "ui/dialogs/formation_dialog.h"
 #include "ui/dialogs/message_box.h"
@@ -53,6 +54,8 @@ public:
 
     void ChooseFormation(OfficerId officer) override { tessaral::ChooseFormation(officer); }
     void ShowUnitFormations(ForceId force) override { tessaral::ShowUnitFormations(force); }
+
+    std::unique_ptr<QuickBattleSummary> OpenQuickBattleSummary() override { return OpenQuickBattleWindow(); }
 
     void RestoreMainScreen(bool after_shown_battle) override {
         if (after_shown_battle) {

@@ -1,7 +1,7 @@
 #include "strategy/turns/pending_battle.h"
 
-#include "battle/ai/quick_battle.h"
 #include "battle/flow/shown_battle.h"
+#include "battle/quick/quick_battle.h"
 #include "battle/settlement/settlement.h"
 #include "battle/state/battle_state.h"
 #include "core/records/game_state.h"
