@@ -12,6 +12,10 @@ inline constexpr Point kMapSize{800, 592};
 /// values, one of MAINMAP.JX a `kPlaneAfterPlane` picture.
 inline constexpr int kMapStripWidth = 16;
 
+/// PAL256.JX holds these entries of the 256-colour palette, once for each season.
+inline constexpr int kFirstMapInk = 16;
+inline constexpr int kMapInkCount = 213;
+
 /// FMAP.JX, a `kPlanar4` picture.
 inline constexpr Point kCountryMapSize{360, 360};
 
@@ -23,5 +27,8 @@ inline constexpr SheetPicture kMapAnimationPictures[] = {
 };
 
 inline constexpr SheetLayout kMapAnimationSheet{12096, kMapAnimationPictures};
+
+/// The rest of MAPANM.JX: the ground of the formation dialog's chart.
+inline constexpr SheetPicture kFormationChart{"formation_chart", kMapAnimationSheet.bytes, 160, 128};
 
 }  // namespace tessaral

@@ -33,13 +33,11 @@ constexpr Rect kTerrainBar{248, 32, 32, 16};
 constexpr Rect kWeaponBar{176, 52, 64, 16};
 constexpr Rect kDescription{176, 72, 128, 156};
 
-constexpr Rect kChart{8, 96, 160, 128};
+constexpr Rect kChart{8, 96, kFormationChart.width, kFormationChart.height};
 constexpr Point kChartCentre{88, 160};
 constexpr int kChartRadius = 48;
 constexpr Point kMovementFigure{96, 96};
 constexpr Point kRangeFigure{96, 208};
-/// Its picture follows those of the map animations.
-constexpr std::size_t kChartFileOffset = kMapAnimationSheet.bytes;
 
 constexpr int kFirstFormationId = 256;
 constexpr int kOkId = 512;
@@ -98,8 +96,7 @@ public:
           choosing_(!IsNoOfficer(officer)),
           force_(force),
           shown_(choosing_ ? GetOfficerFormation(officer) : Formation::kAwl),
-          chart_(
-              LoadDataRange("A:MAPANM.JX", kChartFileOffset, PictureBytes(PictureForm::kPlanar4, kChart.w, kChart.h))) {
+          chart_(LoadDataRange("A:MAPANM.JX", kFormationChart.offset, kFormationChart.Bytes())) {
         if (choosing_) Add<BitmapButton>(kOkId, kOkButton, kButtonSheet.Faces("ok"));
         Add<BitmapButton>(kCancelId, kCancelButton, kButtonSheet.Faces("cancel"));
         for (int page = 0; page < std::ssize(kPages); ++page) {

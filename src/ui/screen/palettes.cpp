@@ -6,6 +6,7 @@
 #include "framework/files/game_files.h"
 #include "framework/graphics/palette.h"
 #include "framework/graphics/surface.h"
+#include "ui/art/map_layout.h"
 #include "ui/art/palette_rows.h"
 
 namespace tessaral {
@@ -21,8 +22,8 @@ constexpr FullPalette kBlackPalette{};
 
 /// The colours of the 256-colour map follow the interface's; the file holds those of each season.
 constexpr std::string_view kMapPaletteFile = "A:PAL256.JX";
-constexpr std::size_t kMapPaletteOffset = kInterfaceColours * kBytesPerTriplet;
-constexpr std::size_t kMapPaletteBytes = 213 * kBytesPerTriplet;
+constexpr std::size_t kMapPaletteOffset = kFirstMapInk * kBytesPerTriplet;
+constexpr std::size_t kMapPaletteBytes = kMapInkCount * kBytesPerTriplet;
 
 /// The interface's colours in spring, then an even cube of 6 x 6 x 6 colours, then black.
 constexpr FullPalette MakeBasePalette() {

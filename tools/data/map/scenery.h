@@ -1,0 +1,14 @@
+// Mountains, woods, fields and dunes: small pieces strewn over their belts, the nearer in front of the farther.
+#pragma once
+
+#include "tools/data/map/atlas.h"
+#include "tools/data/map/inks.h"
+#include "tools/data/picture/picture_kit.h"
+
+namespace tessaral::tools {
+
+/// Draws on the washed ground. No piece covers a pixel that is set in `reserved`, or stands on one set in `roads`.
+void StrewScenery(Image& ground, const Atlas& atlas, const MapInks& inks, const PictureKit& kit, const Image& reserved,
+                  const Image& roads);
+
+}  // namespace tessaral::tools
