@@ -13,7 +13,8 @@ inline constexpr int kQuartersPerCell = 4;
 inline constexpr int kQuarterPixels = 16;
 inline constexpr int kCellPixels = 2 * kQuarterPixels;
 
-inline constexpr int kSheetTileCount = 512;
+/// As many as fit into an entry of an archive, whose size is a 16-bit number.
+inline constexpr int kSheetTileCount = 511;
 /// Where the tiles of each layer begin in the sheet.
 inline constexpr std::array<int, kTileLayers> kFirstTileOfLayer{0, 138, 323};
 
@@ -21,7 +22,7 @@ inline constexpr SheetPicture kTilePictures[] = {
     {"tile", 0, kQuarterPixels, kQuarterPixels, PictureForm::kPlaneAfterPlane, kSheetTileCount},
 };
 
-inline constexpr SheetLayout kTileSheet{65536, kTilePictures};
+inline constexpr SheetLayout kTileSheet{kSheetTileCount * kTilePictures[0].Bytes(), kTilePictures};
 
 /// The picture of a byte of `BattlefieldTiles` other than `kNoTile`.
 constexpr SheetPicture TilePicture(int layer, int tile) {
