@@ -18,7 +18,9 @@ void LoadBattleGraphics() {
     pictures.info_bar = LoadDataFile("A:HENV.JX", kInfoBarSheet.bytes);
     pictures.effects = LoadDataFile("A:HANIME.JX", kEffectSheet.bytes);
     pictures.units = LoadDataFile("A:HUNIT.JX", kUnitSheet.bytes);
-    pictures.tiles = LoadLzEntry("A:HEXGRP.JX", 0, kTileSheet.bytes);
+    pictures.tiles = LoadLzEntry("A:HEXGRP.JX", 0);
+    // An entry is smaller than 64 KB, so the last tile at least is missing; it stays blank.
+    pictures.tiles.resize(kTileSheet.bytes);
 }
 
 const BattlePictures& GetBattlePictures() { return pictures; }

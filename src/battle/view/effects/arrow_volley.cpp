@@ -61,14 +61,17 @@ public:
         }
     }
 
-    /// Drawing twice erases.
-    void Draw() const {
+    /// Each has a dark line below it, without which it would be lost on light ground.
+    void Draw(int colour) const {
+        constexpr Point kShadow{0, 1};
+        const DrawContext& map = GetBattleMapView().Context();
         for (std::size_t index = 0; index < arrows_.size(); ++index) {
             if (arrows_[index].state != State::kFlying) continue;
             const Path& path = paths_[index % kPathCount];
-            const int stride = arrows_[index].stride;
-            GetBattleMapView().Context().DrawLine(ArrowPoint(path, stride), ArrowPoint(path, stride + 1),
-                                                  colour::kWhite, DrawOperation::kXor);
+            const Point tail = ArrowPoint(path, arrows_[index].stride);
+            const Point head = ArrowPoint(path, arrows_[index].stride + 1);
+            map.DrawLine(tail + kShadow, head + kShadow, colour::kInk);
+            map.DrawLine(tail, head, colour);
         }
     }
 
@@ -85,7 +88,7 @@ private:
         Point end;
     };
 
-    /// Two arrows on one spot would erase each other.
+    /// Two arrows on one spot would look like one.
     static bool HasJustLeft(const Arrow& arrow) { return arrow.state == State::kFlying && arrow.stride == 0; }
 
     bool IsSkyEmpty() const {
@@ -113,17 +116,18 @@ void AnimateArrowVolley(OfficerId from, OfficerId to, bool fire) {
     if (volley.IsOver()) return;
     PlaySoundEffect(fire ? SoundEffect::kFireArrows : SoundEffect::kArrows);
     FlushKeys();
+    const EffectStage stage({GetBattleMapView().Context().Bounds()});
     EffectPace pace;
     for (int frame = 0; frame < kMostFrames && !volley.IsOver(); ++frame) {
         {
             const ScreenUpdateBatch batch;
-            volley.Draw();
+            stage.Restore();
             volley.Step();
-            volley.Draw();
+            volley.Draw(fire ? colour::kRed : colour::kWhite);
         }
         pace.Wait(kStepsPerFrame);
     }
-    volley.Draw();
+    stage.Restore();
     StopSoundEffect();
 }
 

@@ -17,6 +17,8 @@ constexpr Point kPopupText{8, 6};
 constexpr Point kPopupNearOffset{80, 16};
 constexpr Point kPopupFarOffset{-200, -48};
 constexpr int kCornerMarkReach = 7;
+/// By `TerrainType`.
+constexpr std::string_view kGroundNames[] = {"平地"_big5, "山岳"_big5, "水上"_big5};
 
 Rect PlaceUnitInfoPopup(Cell cell) {
     const BattleMapView& map = GetBattleMapView();
@@ -37,7 +39,7 @@ void DrawUnitInfoPopup(DrawContext popup, OfficerId officer) {
     popup.PrintAtPen("%-8s 武%4u\n"_big5, GetOfficerName(officer), GetOfficerWar(officer));
     popup.PrintAtPen("兵%6u 體%4u\n"_big5, GetUnitFightingSoldiers(officer), GetUnitStamina(officer));
     popup.PrintAtPen("%-8s %4s型\n"_big5, GetFormationFullName(formation),
-                     GetTerrainTypeName(GetFormationTerrain(formation)));
+                     kGroundNames[ToNumber(GetFormationTerrain(formation))]);
     popup.PrintAtPen("攻擊/防禦 %-2u/%2u\n"_big5, ratings.attack, ratings.defence);
     popup.PrintAtPen("弓攻/弓防 %-2u/%2u\n"_big5, ratings.bow_attack, ratings.bow_defence);
     popup.PrintAtPen("機動%3u  射程%2u"_big5, GetFormationMovement(formation), GetUnitRange(officer));
