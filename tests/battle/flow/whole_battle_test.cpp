@@ -1,6 +1,4 @@
 // Whole battles between players who answer at random, to find the states that no scripted test thinks of.
-#include <random>
-
 #include "battle/flow/shown_battle.h"
 #include "battle/rules/abilities.h"
 #include "battle/settlement/settlement.h"
@@ -9,15 +7,14 @@
 #include "core/rules/rosters.h"
 #include "framework/base/random.h"
 #include "tests/support/battle/battle_test.h"
+#include "tests/support/battle/random_player.h"
 
 namespace tessaral {
 namespace {
 
-class RandomPlayer : public BattleDisplay, public BattleInput, public BattleDialogs {
+class WatchfulPlayer : public RandomPlayer, public BattleDisplay {
 public:
-    explicit RandomPlayer(int seed) : dice_(seed) { InstallBattlePresenter({this, this, this}); }
-
-    int Roll(std::size_t n) { return static_cast<int>(dice_() % n); }
+    explicit WatchfulPlayer(int seed) : RandomPlayer(seed) { InstallBattlePresenter({this, this, this}); }
 
     // The special attacks would need a mighty force; they are opened once the set-up has closed them.
     void OpenBattleScreen(const BattlefieldTiles&, MusicPiece) override { Battle().special_attacks.fill(true); }
@@ -30,35 +27,6 @@ public:
         for (const OfficerId unit : units) EXPECT_EQ(GetUnitAtCell(GetUnitPosition(unit)), unit);
         EXPECT_EQ(std::count_if(kAllCells.begin(), kAllCells.end(), IsCellOccupied), std::ssize(units));
     }
-
-    std::optional<int> PickFromListMenu(std::span<const std::string_view> rows) override {
-        // Mostly the last row, which in the commander's menu ends the orders, so that battles last.
-        return Roll(8) == 0 ? Roll(rows.size()) : static_cast<int>(rows.size()) - 1;
-    }
-    IconOrCell WaitForIconMenuChoice(std::span<const BattleIcon> icons) override {
-        return Roll(2) == 0 ? IconOrCell{.icon = Roll(icons.size())} : IconOrCell{.cell = PickMapCell("")};
-    }
-    std::optional<int> PickFromIconMenu(std::span<const BattleIcon> icons, Cancelling) override {
-        return Roll(icons.size());
-    }
-    std::optional<Cell> PickMapCell(std::string_view) override {
-        const auto kinds = {IsCellDeployable, IsCellInSkillRange, IsCellMarked, IsCellInMoveRange, IsCellOccupied};
-        for (const auto is_of_kind : kinds) {
-            std::vector<Cell> cells;
-            std::copy_if(kAllCells.begin(), kAllCells.end(), std::back_inserter(cells), is_of_kind);
-            if (!cells.empty() && Roll(is_of_kind == IsCellOccupied ? 30 : 3) != 0) return cells[Roll(cells.size())];
-        }
-        return std::nullopt;
-    }
-    std::optional<Facing> PickDirection(OfficerId) override { return kAllFacings[Roll(kAllFacings.size())]; }
-    bool WasInterruptRequested() override { return true; }
-    bool AskYesNo(std::string_view) override { return Roll(4) != 0; }
-    OfficerList SelectGarrison(std::string_view, std::span<const OfficerId> army) override {
-        return {army.begin(), army.begin() + Roll(army.size())};
-    }
-
-private:
-    std::mt19937 dice_;
 };
 
 /// The first of his officers succeeds an executed ruler.
@@ -75,7 +43,7 @@ class WholeBattleTest : public BattleTest, public testing::WithParamInterface<in
 TEST_P(WholeBattleTest, EndsWithEveryOfficerInHisPlace) {
     Succession succession;
     SetGameObserver(&succession);
-    RandomPlayer players(GetParam());
+    WatchfulPlayer players(GetParam());
     SetRandomSeed(GetParam());
     world.AddOfficer(kDefenderCapital);
     world.AddOfficer(CityId{7});

@@ -1,0 +1,186 @@
+// The map view, the effects and the windows, on each size of screen.
+#include "tests/support/battle/battle_screen_test.h"
+
+#include <functional>
+#include <string>
+
+#include "battle/presenter/highlights.h"
+#include "battle/view/windows/screen_battle_input.h"
+#include "framework/text/big5.h"
+#include "ui/screen/screen_layout.h"
+
+namespace tessaral {
+namespace {
+
+using namespace std::chrono_literals;
+
+class OpenBattleTest : public BattleScreenTest, public testing::WithParamInterface<Point> {
+protected:
+    static constexpr Cell kGuardCell{4, 3};
+    static constexpr Cell kRaiderCell{5, 3};
+    static constexpr Cell kEmptyCell{2, 2};
+
+    OpenBattleTest() : BattleScreenTest(GetParam()) {
+        SetUnitArrivalDelay(AddUnit(Side::kAttacker, kNoCell), 2);
+        OpenScreen();
+    }
+
+    void Keep(const std::string& name) { SaveFrame("battle_" + name + "_" + std::to_string(GetParam().y)); }
+
+    const OfficerId guard = AddUnit(Side::kDefender, kGuardCell);
+    const OfficerId raider = AddUnit(Side::kAttacker, kRaiderCell);
+    const OfficerId archer = AddUnit(Side::kAttacker, {7, 4}, 4000);
+    const OfficerId straggler = AddUnit(Side::kAttacker, {20, 22});
+    BattleDisplay& screen = BattleScreen();
+    BattleInput& orders = BattleOrders();
+};
+
+TEST_P(OpenBattleTest, ScrollingShowsWhatAFullRedrawWouldAndStopsAtTheBorder) {
+    SetWeather(Weather::kHeavyRain);
+    screen.RedrawInfoBarForDay();
+    const Point cells = map.Context().Clip().Size() / kCellPixels;
+    screen.CenterMapOnCell({24, 23});
+    EXPECT_EQ(map.Origin(), (Cell{kMapColumns - cells.x, kMapRows - cells.y}));
+    EXPECT_EQ(map.GetEdgeScrollDirection(GetParam() - Point{4, 4}), ScrollDirection::kNone);
+    Keep("heavy_rain");
+    EXPECT_TRUE(IsScreenUpToDate());
+
+    // Holding the button in the top left corner, with a window open.
+    input.MoveTo({4, 4}).Press().Then([&] { EXPECT_EQ(map.Origin(), (Cell{0, 0})); }).Release();
+    RightClick();
+    EXPECT_EQ(orders.PickMapCell("?"), std::nullopt);
+    EXPECT_TRUE(IsScreenUpToDate());
+    EXPECT_EQ(map.ScreenToCell({40, kInfoBarHeight}), kNoCell);
+    EXPECT_EQ(map.ScreenToCell({40, kInfoBarHeight + 1}), (Cell{1, 0}));
+}
+
+TEST_P(OpenBattleTest, ARangeIsShownDryAndTheRestDim) {
+    SetWeather(Weather::kRain);
+    SetCellBurning({8, 2}, true);
+    SetDepotPosition({7, 5});
+    SetUnitConfused(archer);
+    ShowMovementRange(guard, 12);
+    HighlightUnits(std::array{raider});
+    Keep("range");
+    for (const Cell cell : kAllCells) {
+        EXPECT_EQ(map.LookOf(cell).out_of_reach, !IsCellInMoveRange(cell));
+        EXPECT_EQ(map.LookOf(cell).weather, IsCellInMoveRange(cell) ? Weather::kClear : Weather::kRain);
+    }
+    ClearHighlights();
+    HideMovementRange();
+    Keep("rain");
+    EXPECT_FALSE(map.LookOf(kEmptyCell).out_of_reach);
+}
+
+TEST_P(OpenBattleTest, EveryEffectShowsSomethingAndLeavesNoTrace) {
+    using Effect = std::function<void(OfficerId)>;
+    std::vector<Effect> effects{
+        [&](OfficerId unit) { screen.AnimateBetweenUnits(raider, unit); },
+        [&](OfficerId unit) { screen.AnimateHitOnUnits(unit, std::array{raider}); },
+        [&](OfficerId unit) { screen.AnimateUnitHit(unit); },
+        [&](OfficerId unit) { screen.AnimateArrowVolley(unit, archer, false); },
+        [&](OfficerId unit) { screen.ShowTroopsPopups(std::array{unit}); },
+        [&](OfficerId unit) { screen.PlayTargetCellAnimation(raider, GetUnitPosition(unit)); },
+        [&](OfficerId unit) { screen.FlashUnitCellThrice(unit); },
+        [&](OfficerId unit) { screen.FlashUnit(unit); },
+    };
+    for (int kind = 0; kind <= ToNumber(GroupEffect::kCriticalBlow); ++kind) {
+        effects.push_back([&, kind](OfficerId unit) { screen.PlayGroupEffect(GroupEffect(kind), std::array{unit}); });
+    }
+    for (int kind = 0; kind <= ToNumber(UnitAnimation::kSorcery); ++kind) {
+        effects.push_back([&, kind](OfficerId unit) { screen.PlayUnitAnimation(UnitAnimation(kind), unit); });
+    }
+    for (int kind = 0; kind <= ToNumber(MapFigure::kMeteor); ++kind) {
+        effects.push_back([&, kind](OfficerId unit) { screen.PlayMapFigure(MapFigure(kind), GetUnitPosition(unit)); });
+    }
+
+    const Bytes before = ScreenPixels();
+    for (std::size_t index = 0; index < effects.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(TimeOf([&] { effects[index](straggler); }), 0ms) << "out of view";
+        const platform::Time length = TimeOf([&] { effects[index](guard); });
+        bool seen = false;
+        input.After(length * 4 / 9, [&] {
+            seen = ScreenPixels() != before;
+            Keep("effect" + std::to_string(index));
+        });
+        effects[index](guard);
+        EXPECT_TRUE(seen);
+        EXPECT_TRUE(ScreenPixels() == before);
+    }
+}
+
+TEST_P(OpenBattleTest, AKeyHurriesAnAnimation) {
+    const auto play = [&] { screen.PlayUnitAnimation(UnitAnimation::kChangeWeather, guard); };
+    EXPECT_GT(TimeOf(play), 3s);
+    input.After(100ms, [&] { input.PostCharacter(' '); });
+    EXPECT_LT(TimeOf(play), 700ms);
+}
+
+TEST_P(OpenBattleTest, HoveringAndWavingBannersLeaveNoTrace) {
+    SetUnitPosition(straggler, {2, map.Context().Clip().h / kCellPixels - 1});
+    PutUnitOnGrid(straggler);
+    map.Redraw();
+    input.MoveTo(MiddleOf(kGuardCell)).Linger(600ms).Then([&] {
+        Keep("popup");
+        EXPECT_EQ(map.BannerPhase(), 1);
+    });
+    input.MoveTo(MiddleOf(GetUnitPosition(straggler))).Linger(100ms).Then([&] { Keep("low_popup"); });
+    input.MoveTo(MiddleOf(kEmptyCell)).Linger(100ms).Then([&] {
+        EXPECT_EQ(ColourAt(map.CellScreenRect(kEmptyCell).Position()), colour::kWhite);
+    });
+    input.Click(MiddleOf(kEmptyCell));
+    EXPECT_EQ(orders.PickMapCell("請下令。"_big5), kEmptyCell);
+    EXPECT_TRUE(IsScreenUpToDate());
+}
+
+TEST_P(OpenBattleTest, EachWindowTakesOnlyItsOwnAnswers) {
+    const std::vector<BattleIcon> icons(11, BattleIcon::kCharge);
+    ClickCell(kEmptyCell);
+    EXPECT_EQ(orders.WaitForIconMenuChoice(icons).cell, kEmptyCell);
+
+    ClickCell(kEmptyCell);
+    RightClick();
+    input.Then([&] {
+        Keep("icons");
+        EXPECT_EQ(FrontWindow().GetRect().Size(), (Point{344, 84}));
+    });
+    ClickControl(kFirstBattleChoiceId + 10);
+    EXPECT_EQ(orders.PickFromIconMenu(icons, Cancelling::kRefused), 10);
+
+    RightClick();
+    EXPECT_EQ(orders.PickFromIconMenu(icons, Cancelling::kAllowed), std::nullopt);
+
+    const std::array rows{"部隊一覽"_big5, "委任"_big5};
+    ClickMenuRow(1);
+    EXPECT_EQ(orders.PickFromListMenu(rows), 1);
+    ClickCell(kEmptyCell);
+    EXPECT_EQ(orders.PickFromListMenu(rows), std::nullopt);
+
+    // Opened in the top corner, the picker's north lies on the info bar, where a click would otherwise scroll.
+    screen.CenterMapOnCell({12, 12});
+    input.PostMove({2, 2});
+    input.Click({400, 200}).Then([&] { Keep("direction"); });
+    ClickInWindow({64, 36});
+    EXPECT_EQ(orders.PickDirection(guard), Facing::kNorth);
+    EXPECT_TRUE(IsScreenUpToDate());
+}
+
+TEST_P(OpenBattleTest, EscapeOrBothButtonsInterruptADelegatedTurn) {
+    input.PostCharacter('x');
+    EXPECT_FALSE(orders.WasInterruptRequested());
+    input.PostCharacter('\x1B');
+    EXPECT_TRUE(orders.WasInterruptRequested());
+    input.After(200ms, [&] {
+        input.PostButton(platform::Button::kLeft, true);
+        input.PostButton(platform::Button::kRight, true);
+    });
+    input.Release().Release(platform::Button::kRight);
+    EXPECT_TRUE(orders.WasInterruptRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OpenBattleTest, testing::Values(kSmallScreen, kUsualScreen, kWideScreen),
+                         [](const auto& info) { return std::to_string(info.param.y) + "Lines"; });
+
+}  // namespace
+}  // namespace tessaral
