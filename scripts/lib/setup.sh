@@ -1,11 +1,10 @@
 # shellcheck shell=bash
 # Shared by scripts/play and scripts/test, which have changed to the project's top folder.
 
-# install_packages play|test: installs those of packages.txt that are missing.
+# install_packages play|test|fuzz: installs those of packages.txt that are missing.
 install_packages() {
     local wanted installed missing as_root=()
-    wanted=$(awk -v all="$([[ $1 == test ]] && echo 1)" '/^[a-z]/ && (all || !/# test$/) { print $1 }' \
-        scripts/lib/packages.txt | sort -u)
+    wanted=$(awk -v use="$1" '/^[a-z]/ && (NF == 1 || $NF == use) { print $1 }' scripts/lib/packages.txt | sort -u)
     # shellcheck disable=SC2086
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null |
         awk '$1 == "installed" { print $2 }' | sort -u || true)
