@@ -12,7 +12,7 @@ namespace tessaral {
 // clang-format off
 /// Colours 0 to 7 from spring to winter, then the hotter summer and the milder winter of the south.
 inline constexpr std::array<PaletteRow, 6> kBattleColourRows = {{
-    // clear  water     earth     grass     leaf      navy      meadow      dust
+    // clear  lake      earth     grass     leaf      navy      pasture     dust
     {0, 0, 0,  6, 4, 7,  1, 6, 5,  2, 7, 8,  1, 4, 6,  6, 0, 2,  4, 9, 10,   5, 9, 8},
     {0, 0, 0,  8, 2, 6,  2, 6, 4,  2, 6, 8,  0, 4, 6,  6, 0, 2,  2, 9, 9,    3, 11, 10},
     {0, 0, 0,  5, 5, 6,  0, 5, 3,  2, 9, 6,  0, 4, 3,  6, 0, 2,  4, 11, 8,   4, 9, 6},

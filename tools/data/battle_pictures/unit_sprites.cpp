@@ -16,9 +16,8 @@ constexpr const char* kPlanNames[kFormationCount] = {
 /// Pixels of the sprite from one mark of a plan to the next.
 constexpr int kPlanPitch = 2;
 
-Image TurnedToFace(Image facing_north, Facing facing) {
-    for (int turn = 0; turn < static_cast<int>(facing); ++turn) facing_north = TurnedClockwise(facing_north);
-    return facing_north;
+Image TurnedToFace(const Image& facing_north, Facing facing) {
+    return TurnedClockwise(facing_north, static_cast<int>(facing));
 }
 
 std::string FigureOfMark(ColourNumber mark) {

@@ -10,6 +10,10 @@
 namespace tessaral::tools {
 namespace {
 
+constexpr int kSoilLayer = 0;
+constexpr int kWaterLayer = 1;
+constexpr int kTopLayer = kCastleTileLayer;
+
 constexpr int kFieldWidth = kMapColumns * kCellPixels;
 constexpr int kFieldHeight = kMapRows * kCellPixels;
 
@@ -37,11 +41,13 @@ public:
     }
 
 private:
-    /// From 0 to 100 between the middles of two cells, level at both ends.
+    /// From 0 to 100 between the middles of two cells, flatter at both ends so that a lone cell keeps its size.
     static int Ease(int pixel) {
         constexpr int kSpan = 2 * kCellPixels;
         const int t = 2 * pixel + 1;
-        return 100 * t * t * (3 * kSpan - 2 * t) / (kSpan * kSpan * kSpan);
+        const int straight = 100 * t / kSpan;
+        const int curved = 100 * t * t * (3 * kSpan - 2 * t) / (kSpan * kSpan * kSpan);
+        return (2 * straight + curved) / 3;
     }
 
     Grid<bool> cells_;
@@ -50,6 +56,18 @@ private:
 /// The cells that a road may lead into.
 Region WaysOf(const FieldPlan& plan) {
     return Region(plan, {Scenery::kRoad, Scenery::kBridge, Scenery::kCastle, Scenery::kFort});
+}
+
+/// A road leaves the field where it ends on the rim, but not where it runs along it.
+std::vector<Facing> RoadExits(const Region& ways, Cell cell) {
+    std::vector<Facing> exits;
+    for (const Facing way : kAllFacings) {
+        if (IsOnMap(Neighbour(cell, way)) && ways.Has(Neighbour(cell, way))) exits.push_back(way);
+    }
+    for (const Facing way : kAllFacings) {
+        if (exits.size() == 1 && !IsOnMap(Neighbour(cell, way))) exits.push_back(way);
+    }
+    return exits;
 }
 
 /// From this depth inward, a region shows this picture.
@@ -94,12 +112,20 @@ unsigned Scatter(Cell cell) {
 struct Feature {
     Scenery scenery;
     const char* piece;
+    int layer = kTopLayer;
 };
 
+// Stones and reeds lie in the lower layers, which have tiles to spare.
 constexpr Feature kFeatures[] = {
-    {Scenery::kFarm, "farm"},     {Scenery::kVillage, "village"}, {Scenery::kRough, "rough"},
-    {Scenery::kMarsh, "marsh"},   {Scenery::kForest, "forest"},   {Scenery::kHill, "hill"},
-    {Scenery::kCrag, "crag"},     {Scenery::kWall, "wall"},       {Scenery::kFort, "fort"},
+    {Scenery::kFarm, "farm"},
+    {Scenery::kVillage, "village"},
+    {Scenery::kRough, "rough", kSoilLayer},
+    {Scenery::kMarsh, "marsh", kWaterLayer},
+    {Scenery::kForest, "forest"},
+    {Scenery::kHill, "hill"},
+    {Scenery::kCrag, "crag"},
+    {Scenery::kWall, "wall"},
+    {Scenery::kFort, "fort"},
     {Scenery::kCastle, "castle"},
 };
 
@@ -114,11 +140,11 @@ FieldPainter::FieldPainter(const PictureKit& kit) {
 FieldLayers FieldPainter::Paint(const FieldPlan& plan) const {
     FieldLayers layers;
     layers.fill(Image(kFieldWidth, kFieldHeight));
-    PaintSoil(plan, layers[0]);
-    PaintWater(plan, layers[1]);
-    PaintRoads(plan, layers[1]);
-    PaintFeatures(plan, layers[kCastleTileLayer]);
-    PaintTuftsAndBridges(plan, layers[kCastleTileLayer]);
+    PaintSoil(plan, layers[kSoilLayer]);
+    PaintWater(plan, layers[kWaterLayer]);
+    PaintRoads(plan, layers[kTopLayer]);
+    PaintFeatures(plan, layers);
+    PaintTuftsAndBridges(plan, layers[kTopLayer]);
     return layers;
 }
 
@@ -148,17 +174,20 @@ void FieldPainter::PaintWater(const FieldPlan& plan, Image& layer) const {
 void FieldPainter::PaintRoads(const FieldPlan& plan, Image& layer) const {
     const Region ways = WaysOf(plan);
     for (const Cell cell : kAllCells) {
-        if (plan.scenery[cell] == Scenery::kRoad) Place(layer, &Piece("road"), cell);
-        for (const CellOffset step : {kStepEast, kStepSouth}) {
-            const Cell next = cell + step;
-            if (!IsOnMap(next) || !ways.Has(cell) || !ways.Has(next)) continue;
-            Place(layer, &Piece(step.dx != 0 ? "road_across" : "road_down"), cell, step);
+        if (plan.scenery[cell] != Scenery::kRoad) continue;
+        const std::vector<Facing> exits = RoadExits(ways, cell);
+        const bool bends = exits.size() == 2 && ArePerpendicular(exits[0], exits[1]);
+        for (const Facing exit : exits) {
+            // A bend is drawn once, from the exit that has the other on its right.
+            if (bends && std::count(exits.begin(), exits.end(), TurnedClockwise(exit, 1)) == 0) continue;
+            const Image piece = TurnedClockwise(Piece(bends ? "road_bend" : "road_arm"), static_cast<int>(exit));
+            Place(layer, &piece, cell);
         }
     }
 }
 
 /// Back to front. Between cells of one kind stand further pieces, which join them into a wood, a range or a wall.
-void FieldPainter::PaintFeatures(const FieldPlan& plan, Image& layer) const {
+void FieldPainter::PaintFeatures(const FieldPlan& plan, FieldLayers& layers) const {
     for (const Feature& feature : kFeatures) {
         const Region region(plan, {feature.scenery});
         const std::string name = feature.piece;
@@ -167,7 +196,7 @@ void FieldPainter::PaintFeatures(const FieldPlan& plan, Image& layer) const {
                 const Cell cell{x, y};
                 const bool joined = region.Has(cell) && region.Has(cell + step) && region.Has({x + step.dx, y}) &&
                                     region.Has({x, y + step.dy});
-                if (joined) Place(layer, FindPiece(piece, cell), cell, step);
+                if (joined) Place(layers[feature.layer], FindPiece(piece, cell), cell, step);
             }
         };
         for (int y = -1; y < kMapRows; ++y) {

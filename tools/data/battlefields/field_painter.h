@@ -11,7 +11,7 @@
 
 namespace tessaral::tools {
 
-/// The whole field three times: the soil, then water and roads, then whatever stands on them.
+/// The whole field three times: the soil, then the water, then whatever lies or stands on them.
 using FieldLayers = std::array<Image, kTileLayers>;
 
 class FieldPainter {
@@ -30,7 +30,7 @@ private:
     void PaintSoil(const FieldPlan& plan, Image& layer) const;
     void PaintWater(const FieldPlan& plan, Image& layer) const;
     void PaintRoads(const FieldPlan& plan, Image& layer) const;
-    void PaintFeatures(const FieldPlan& plan, Image& layer) const;
+    void PaintFeatures(const FieldPlan& plan, FieldLayers& layers) const;
     void PaintTuftsAndBridges(const FieldPlan& plan, Image& layer) const;
 
     std::map<std::string, Image> pieces_;

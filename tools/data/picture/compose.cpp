@@ -32,6 +32,11 @@ Image TurnedClockwise(const Image& image) {
     return MakeImage(image.Height(), image.Width(), [&](int x, int y) { return image.At(y, image.Height() - 1 - x); });
 }
 
+Image TurnedClockwise(Image image, int quarter_turns) {
+    for (int turn = 0; turn < quarter_turns; ++turn) image = TurnedClockwise(image);
+    return image;
+}
+
 Image Enlarged(const Image& image, int factor) {
     return MakeImage(image.Width() * factor, image.Height() * factor,
                      [&](int x, int y) { return image.At(x / factor, y / factor); });

@@ -17,6 +17,7 @@ Image Cropped(const Image& image, int x, int y, int width, int height);
 Image Mirrored(const Image& image);
 Image UpsideDown(const Image& image);
 Image TurnedClockwise(const Image& image);
+Image TurnedClockwise(Image image, int quarter_turns);
 Image Enlarged(const Image& image, int factor);
 Image Tiled(const Image& tile, int width, int height);
 
