@@ -1,7 +1,5 @@
 #include "app/ending.h"
 
-#include <array>
-
 #include "app/ending_palette.h"
 #include "app/shell/exits.h"
 #include "core/records/city.h"
@@ -9,7 +7,6 @@
 #include "core/records/game_state.h"
 #include "core/state/preferences.h"
 #include "framework/files/game_files.h"
-#include "framework/graphics/palette.h"
 #include "framework/text/big5.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/main_screen/main_screen.h"
@@ -20,12 +17,6 @@ namespace tessaral {
 namespace {
 
 constexpr std::size_t kPictureBytes = std::size_t{kPlayAreaSize.x} * kPlayAreaSize.y;
-
-/// The picture has 256 colours even on a screen whose other fades touch only 16.
-void FadeAllColoursToBlack() {
-    constexpr std::array<std::uint8_t, std::size_t{platform::kPaletteSize} * kBytesPerTriplet> kBlack{};
-    FadeToPalette(PaletteKind::k256Colours, kBlack);
-}
 
 void ShowUnification(ForceId force) {
     FadeAllColoursToBlack();

@@ -167,5 +167,17 @@ TEST_F(Play, AMissingRegisterIsReportedWhereItCanBeReadAndABadScenarioIsRefused)
     EXPECT_EQ(RunGame(), kExitSuccess);
 }
 
+TEST_F(Play, ReturnsFromTheMusicRoomToTheOpeningMenu) {
+    constexpr Point kLeaveButton{430, 165};
+    Bytes menu;
+    input.Then([&] { menu = ScreenPixels(); });
+    ClickMenuRow(kMusicRoom);
+    input.Then([&] { EXPECT_NE(ScreenPixels(), menu); });
+    ClickInWindow(kLeaveButton);
+    input.Then([&] { EXPECT_EQ(ScreenPixels(), menu); });
+    CloseWindow();
+    EXPECT_EQ(RunGame(), kExitSuccess);
+}
+
 }  // namespace
 }  // namespace tessaral

@@ -18,6 +18,7 @@
 #include "ui/drawing/caption_bar.h"
 #include "ui/main_screen/main_screen.h"
 #include "ui/map/map_view.h"
+#include "ui/music_room/music_room.h"
 #include "ui/screen/help_context.h"
 #include "ui/screen/palettes.h"
 
@@ -96,7 +97,7 @@ void RegisterOfficers() {
 
 void ListenToMusic() {
     const HelpContextScope help(kMusicRoomHelp);
-    // STUB: the music room, once it is built.
+    RunMusicRoom();
 }
 
 void RunOpeningMenu() {

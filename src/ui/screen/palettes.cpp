@@ -66,6 +66,8 @@ void FadeToPalette(PaletteKind kind, ByteSpan palette) { ChangeWholePalette(kind
 
 void FadeToBlack() { FadeToPalette(ScreenPaletteKind(), kBlackPalette); }
 
+void FadeAllColoursToBlack() { FadeToPalette(PaletteKind::k256Colours, kBlackPalette); }
+
 void SetBlackPalette() { ChangeWholePalette(ScreenPaletteKind(), kBlackPalette, SetGamePaletteRange); }
 
 ByteSpan GetBasePalette() { return kBasePalette; }

@@ -17,6 +17,8 @@ void FadeGamePaletteRange(int first, int count, ByteSpan triplets);
 
 void FadeToPalette(PaletteKind kind, ByteSpan palette);
 void FadeToBlack();
+/// Around a picture that has 256 colours even on a screen whose other fades touch only 16.
+void FadeAllColoursToBlack();
 void SetBlackPalette();
 
 /// A 256-colour palette that starts with the interface's 16 colours in spring; other palettes are made from it.

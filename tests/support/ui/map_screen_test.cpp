@@ -34,7 +34,6 @@ MapScreenTest::MapScreenTest(Point surface) : ScreenTest(surface) {
     ReplaceFile("MAP256.JX", bytes);
     ReplaceFile("MAINMAP.JX", planes);
     ReplaceFile("FMAP.JX", ColorsToPlanarImage(Bytes(bytes.size(), colour::kSand), kCountryMapSize));
-    if (!GameFileExists("MAPANM.JX")) ReplaceFile("MAPANM.JX", Bytes(planes.size(), 0x0F));
 
     EXPECT_TRUE(LoadScenario(1).ok());
     SetForcePlayer(force);

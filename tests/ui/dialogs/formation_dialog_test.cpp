@@ -1,6 +1,5 @@
 #include "ui/dialogs/formation_dialog.h"
 
-#include "framework/files/game_files.h"
 #include "tests/support/core/test_world.h"
 #include "tests/support/ui/screen_test.h"
 
@@ -9,11 +8,7 @@ namespace {
 
 class FormationDialog : public ScreenTest {
 protected:
-    FormationDialog() {
-        // The chart's picture plays no part here.
-        ReplaceFile("MAPANM.JX", Bytes(22336));
-        SetOfficerKnownFormation(officer, Formation::kSquare);
-    }
+    FormationDialog() { SetOfficerKnownFormation(officer, Formation::kSquare); }
 
     void ClickFormation(Formation formation) { ClickButton(GetFormationName(formation)); }
     void ClickOk() { ClickInWindow({244, 18}); }
@@ -25,6 +20,7 @@ protected:
 
 TEST_F(FormationDialog, KeepsAKnownFormationUnlessCancelled) {
     ClickFormation(Formation::kSquare);
+    input.Then([&] { SaveFrame("formation_dialog"); });
     RightClick();
     ChooseFormation(officer);
     EXPECT_EQ(GetOfficerFormation(officer), Formation::kBasket);

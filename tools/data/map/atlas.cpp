@@ -69,10 +69,11 @@ public:
         for (const auto& [name, shore] : file.EntriesOf("lakes")) atlas_.lakes.push_back(Outline(shore));
         for (const auto& [name, wall] : file.EntriesOf("walls")) atlas_.walls.push_back(Curve(wall));
         for (const Field& river : file.ItemsOf("river")) {
-            river.AllowOnly({"name", "widths", "ink", "course"});
+            river.AllowOnly({"name", "widths", "current", "course"});
             const std::vector<Field> widths = river["widths"].Items(2);
+            const auto current = river.Find("current");
             atlas_.rivers.push_back({Curve(river["course"]), Scaled(widths[0], kWidestRiver),
-                                     Scaled(widths[1], kWidestRiver), river["ink"].Text()});
+                                     Scaled(widths[1], kWidestRiver), current ? current->Text() : ""});
         }
         for (const Field& zone : file.ItemsOf("climate")) {
             const double lushness = zone["lushness"].Number(0, kLushest) / double{kLushest};

@@ -17,7 +17,7 @@ struct River {
     Line course;
     double width_at_source = 0;
     double width_at_mouth = 0;
-    std::string ink;
+    std::string current;  ///< The ink of the streaks along a great river; empty for a lesser one.
 };
 
 /// How green the ground is around a spot, from 0 (desert) to 1 (jungle).

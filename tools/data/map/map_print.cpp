@@ -21,6 +21,7 @@ constexpr double kWallWaver = 2.5;
 constexpr double kThinnestLine = 1.1;
 constexpr double kRoadWidth = 2;
 constexpr std::size_t kRiverStretch = 8;
+constexpr double kCurrentOffset = 0.2;  ///< From the middle, as a share of the width.
 constexpr std::size_t kTowerInterval = 37;
 
 /// From a city's point. The owner's banner rises above the point, and the next town's may begin 28 pixels below it.
@@ -39,6 +40,14 @@ std::string Stroke(std::span<const Spot> line, const std::string& ink, double wi
            std::to_string(std::max(width, kThinnestLine)) + "' d='" + PathData(line) + "'/>";
 }
 
+/// A short line moved sideways.
+Line Beside(std::span<const Spot> line, double distance) {
+    const Spot along = (line.back() - line.front()) * (1 / std::max(Distance(line.front(), line.back()), 1.0));
+    Line moved;
+    for (const Spot spot : line) moved.push_back(spot + Spot{-along.y, along.x} * distance);
+    return moved;
+}
+
 class Printer {
 public:
     Printer(const Atlas& atlas, const MapInks& inks, const PictureKit& kit) : atlas_(atlas), inks_(inks), kit_(kit) {}
@@ -51,10 +60,10 @@ public:
         Overlay(foreground, Piece("ornaments"));
         if (IsMain()) AddTowns(foreground);
 
-        Image reserved = water;
-        Overlay(reserved, foreground);
+        Image taken = roads;
+        Overlay(taken, foreground);
         Image map = WashGround(atlas_, inks_);
-        StrewScenery(map, atlas_, inks_, kit_, reserved, roads);
+        StrewScenery(map, atlas_, inks_, kit_, water, taken);
         for (const Image* block : {&water, &roads, &std::as_const(foreground)}) Overlay(map, *block);
         return map;
     }
@@ -73,16 +82,20 @@ private:
         return markup;
     }
 
-    /// A river widens stretch by stretch.
+    /// A river widens stretch by stretch; the streaks of its current lie to the left and to the right by turns.
     std::string Course(const River& river) const {
         const Line course = Wavering(river.course, kRiverWaver * atlas_.scale);
-        std::string markup;
+        std::string water;
+        std::string streaks;
         for (std::size_t at = 0; at + 1 < course.size(); at += kRiverStretch) {
             const double width = std::lerp(river.width_at_source, river.width_at_mouth, 1.0 * at / course.size());
-            markup += Stroke(std::span(course).subspan(at, std::min(kRiverStretch + 1, course.size() - at)), river.ink,
-                             width);
+            const auto stretch = std::span(course).subspan(at, std::min(kRiverStretch + 1, course.size() - at));
+            water += Stroke(stretch, "river", width);
+            if (river.current.empty()) continue;
+            const double side = at / kRiverStretch % 2 == 0 ? 1 : -1;
+            streaks += Stroke(Beside(stretch, side * width * kCurrentOffset), river.current, kThinnestLine);
         }
-        return markup;
+        return water + streaks;
     }
 
     /// The sea, and the rivers and lakes within their banks; a river breaks the coast's line where it flows out.

@@ -37,7 +37,7 @@ Image Graded(const Image& piece, const MapInks& inks) {
 
 class Strewing {
 public:
-    Strewing(const Image& reserved, const Image& roads) : reserved_(reserved), roads_(roads) {}
+    Strewing(const Image& water, const Image& taken) : water_(water), taken_(taken) {}
 
     void Fill(const Belt& belt, const std::vector<const Image*>& pieces, double spacing) {
         // Each belt has its own series of chances, so that a change to one leaves the others much as they were.
@@ -75,23 +75,23 @@ private:
     }
 
     bool IsInTheWay(const Placed& candidate) const {
-        constexpr int kRoadReach = 5;
+        constexpr int kCoreReach = 4;
         const Image& piece = *candidate.piece;
         for (int y = 0; y < piece.Height(); ++y) {
             for (int x = 0; x < piece.Width(); ++x) {
                 if (piece.At(x, y) == kClear) continue;
                 const int map_x = candidate.Left() + x;
                 const int map_y = candidate.Top() + y;
-                if (reserved_.At(map_x, map_y) != kClear) return true;
-                // Roads may cross a mountain's flanks.
-                if (std::abs(x - piece.Width() / 2) <= kRoadReach && roads_.At(map_x, map_y) != kClear) return true;
+                if (water_.At(map_x, map_y) != kClear) return true;
+                // A mountain's flanks may pass behind a road or a town.
+                if (std::abs(x - piece.Width() / 2) <= kCoreReach && taken_.At(map_x, map_y) != kClear) return true;
             }
         }
         return false;
     }
 
-    const Image& reserved_;
-    const Image& roads_;
+    const Image& water_;
+    const Image& taken_;
     std::vector<Placed> placed_;
 };
 
@@ -114,10 +114,10 @@ void Print(Image& map, const Placed& placed, const MapInks& inks) {
 
 }  // namespace
 
-void StrewScenery(Image& ground, const Atlas& atlas, const MapInks& inks, const PictureKit& kit, const Image& reserved,
-                  const Image& roads) {
+void StrewScenery(Image& ground, const Atlas& atlas, const MapInks& inks, const PictureKit& kit, const Image& water,
+                  const Image& taken) {
     std::deque<Image> all_pieces;
-    Strewing strewing(reserved, roads);
+    Strewing strewing(water, taken);
     for (const Scenery& scenery : atlas.scenery) {
         std::vector<const Image*> pieces;
         for (const std::string& name : scenery.pieces) {

@@ -7,8 +7,8 @@
 
 namespace tessaral::tools {
 
-/// Draws on the washed ground. No piece covers a pixel that is set in `reserved`, or stands on one set in `roads`.
-void StrewScenery(Image& ground, const Atlas& atlas, const MapInks& inks, const PictureKit& kit, const Image& reserved,
-                  const Image& roads);
+/// Draws on the washed ground. No piece touches the `water`, or stands on ground that is `taken` by a road or a town.
+void StrewScenery(Image& ground, const Atlas& atlas, const MapInks& inks, const PictureKit& kit, const Image& water,
+                  const Image& taken);
 
 }  // namespace tessaral::tools
