@@ -1,0 +1,159 @@
+#include "battle/duel/duel.h"
+
+#include <set>
+
+#include "battle/duel/challenge.h"
+#include "battle/duel/fighters.h"
+#include "battle/duel/strike.h"
+#include "core/records/invasion.h"
+#include "core/world/cast.h"
+#include "framework/base/random.h"
+#include "tests/support/battle/battle_test.h"
+
+namespace tessaral {
+namespace {
+
+/// Notes what happened in the duels that it has seen.
+class Spectator : public DuelDisplay {
+public:
+    Spectator() { SetDuelDisplay(this); }
+    ~Spectator() override { SetDuelDisplay(nullptr); }
+
+    void SetUpDuelScreen(const DuelState& duel) override { duel_ = &duel; }
+    void RestoreAfterDuel() override { last = *duel_; }
+    void RedrawArena(int, int x) override {
+        EXPECT_TRUE(x >= 0 && x <= kLastArenaX) << x;
+        if (duel_->relieved) seen.insert("relief");
+        if (duel_->first.pose == DuelPose::kFlight1) seen.insert("flight");
+        if (duel_->second.pose == DuelPose::kThrow1) seen.insert("ambush");
+    }
+    void StrikeThunder(const DuelFighter&) override { seen.insert("thunder"); }
+    void FlashCharge() override { seen.insert("opening"); }
+
+    std::set<std::string> seen;
+    DuelState last;
+
+private:
+    const DuelState* duel_ = nullptr;
+};
+
+class DuelTest : public BattleTest {
+protected:
+    OfficerId AddFighter(Side side, Cell cell, int war, int valour = 7) {
+        const OfficerId officer = AddUnit(side, cell, {.war = war, .soldiers = 5000});
+        SetOfficerValour(officer, valour);
+        SetOfficerCalm(officer, 7);
+        return officer;
+    }
+    static void Rest(std::initializer_list<OfficerId> officers) {
+        for (const OfficerId officer : officers) {
+            SetUnitStamina(officer, 100);
+            SetOfficerAilment(officer, 0);
+        }
+    }
+
+    Spectator spectator;
+};
+
+TEST_F(DuelTest, MatchingKeepsTheLeadAndTakesOffWhatBothHave) {
+    const struct {
+        int a, b, strength_a, strength_b;
+    } kCases[] = {{100, 90, 23, 13}, {100, 20, 58, 1}, {20, 10, 49, 39}, {116, 99, 27, 10}};
+    for (const auto& expected : kCases) {
+        DuelFighter a{.power = expected.a};
+        DuelFighter b{.power = expected.b};
+        MatchFighters(a, b);
+        EXPECT_EQ(a.strength, expected.strength_a);
+        EXPECT_EQ(b.strength, expected.strength_b);
+    }
+}
+
+TEST_F(DuelTest, AcceptanceWeighsWarStaminaRankAndSoldiers) {
+    const OfficerId challenger = AddFighter(Side::kAttacker, {5, 5}, 70);
+    const OfficerId equal = AddFighter(Side::kDefender, {5, 6}, 70);
+    const OfficerId ruler = AddRuler(Side::kDefender, {6, 5}, 5000);
+    SetOfficerWar(ruler, 70);
+    EXPECT_TRUE(WillAcceptDuel(challenger, equal));
+    EXPECT_FALSE(WillAcceptDuel(challenger, ruler));
+    GetOfficerProfile(ruler).portrait = cast::kLuBu;
+    EXPECT_TRUE(WillAcceptDuel(challenger, ruler));
+
+    SetOfficerWar(equal, 100);
+    SetOfficerSoldiers(equal, 7500);
+    EXPECT_FALSE(WillAcceptDuel(challenger, equal));
+    SetOfficerSoldiers(equal, 5000);
+    SetOfficerPledged(equal);
+    EXPECT_FALSE(WillAcceptDuel(challenger, equal));
+}
+
+TEST_F(DuelTest, ThePlayerMayRefuseAndTheLoserOfAnAcceptedDuelIsCaptured) {
+    const OfficerId challenger = AddFighter(Side::kAttacker, {5, 5}, 100);
+    const OfficerId target = AddFighter(Side::kDefender, {5, 6}, 10);
+    MakePlayer(Side::kDefender);
+    player.Answer({kNo, kYes});
+    MakeDuelChallenge(challenger, target);
+    EXPECT_TRUE(player.Saw("拒絕了單挑"));
+    EXPECT_TRUE(HasUnitActed(challenger));
+
+    SetUnitStamina(target, 5);
+    MakeDuelChallenge(challenger, target);
+    EXPECT_FALSE(IsUnitOnMap(target));
+    // For the duel, and for the capture.
+    EXPECT_EQ(GetOfficerFame(challenger), 200 + 150);
+    EXPECT_EQ(GetOfficerExperience(challenger), 500 + 500);
+}
+
+TEST_F(DuelTest, AThunderBlowDoesSixfoldDamageAndInjures) {
+    const OfficerId first = AddFighter(Side::kAttacker, {5, 5}, 80);
+    const OfficerId second = AddFighter(Side::kDefender, {5, 6}, 80);
+    DuelState duel = PrepareDuelFighters(DuelMode::kTournament, first, second);
+    duel.special = SpecialBlow::kThunder;
+    duel.first.sure_wins = 1;
+    DuelDisplay unseen;
+    DuelStage stage(duel, unseen);
+
+    EXPECT_FALSE(ResolveDuelStrike(stage));
+    EXPECT_EQ(duel.first.vigour, kFullDuelVigour);
+    EXPECT_EQ(duel.second.vigour, kFullDuelVigour - 6 * 30);
+    EXPECT_EQ(GetOfficerAilment(second), 4);
+    EXPECT_EQ(duel.second.power, GetOfficerWar(second));
+    EXPECT_LT(duel.second.strength, duel.first.strength);
+}
+
+TEST_F(DuelTest, BattleDuelsEndSoundlyWhateverHappensInThem) {
+    const OfficerId first = AddFighter(Side::kAttacker, {5, 5}, 90, 4);
+    const OfficerId second = AddFighter(Side::kDefender, {5, 6}, 80);
+    const OfficerId comrade = AddFighter(Side::kDefender, {6, 6}, 99);
+    int won_by_relief = 0;
+    for (unsigned seed = 0; seed < 600; ++seed) {
+        SetRandomSeed(seed);
+        Rest({first, second, comrade});
+        SetOfficerValour(second, seed % 3 == 0 ? 1 : 7);
+        const DuelResult result = PlayDuel(DuelMode::kBattle, first, second);
+        for (const DuelFighter& fighter : {spectator.last.first, spectator.last.second}) {
+            EXPECT_EQ(GetUnitStamina(fighter.officer), std::max(1, StaminaLeft(fighter)));
+            EXPECT_TRUE(fighter.officer != result.loser || fighter.vigour == 0);
+        }
+        if (result.winner == comrade) ++won_by_relief;
+    }
+    EXPECT_GT(won_by_relief, 0);
+    EXPECT_EQ(spectator.seen, (std::set<std::string>{"ambush", "flight", "opening", "relief", "thunder"}));
+}
+
+TEST_F(DuelTest, MatchesAreShownAfterAQuickBattleAndKnowNoAmbushFlightOrRelief) {
+    const OfficerId first = AddFighter(Side::kAttacker, {5, 5}, 80, 0);
+    const OfficerId second = AddFighter(Side::kDefender, {5, 6}, 80, 0);
+    AddFighter(Side::kDefender, {6, 6}, 99);
+    SetQuietBattle(true);
+    for (unsigned seed = 0; seed < 100; ++seed) {
+        SetRandomSeed(seed);
+        FightTournamentMatch(first, second);
+    }
+    SetQuietBattle(false);
+    EXPECT_EQ(spectator.last.first.officer, first);
+    for (const char* event : {"ambush", "flight", "relief"}) EXPECT_FALSE(spectator.seen.contains(event)) << event;
+    EXPECT_EQ(GetUnitStamina(first), 100);
+}
+
+}  // namespace
+}  // namespace tessaral
