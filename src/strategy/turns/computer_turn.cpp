@@ -3,29 +3,24 @@
 #include "core/records/force.h"
 #include "core/records/game_state.h"
 #include "core/records/turn.h"
+#include "strategy/computer/domestic_phase.h"
+#include "strategy/computer/war_phase.h"
 #include "strategy/rules/invasion.h"
 #include "strategy/turns/pending_battle.h"
 #include "ui/main_screen/status_panel.h"
 
 namespace tessaral {
-namespace {
-
-// STUB: the computer rulers are not built yet.
-void EvaluateStrategicSituation() {}
-void RunComputerWarPhase() {}
-void RunComputerDomesticPhase() {}
-
-}  // namespace
 
 void RunComputerTurn() {
-    EvaluateStrategicSituation();
-    RunComputerWarPhase();
+    const ForceId force = CurrentForce();
+    StrategicScratch scratch = EvaluateStrategicSituation(force);
+    RunComputerWarPhase(scratch);
     if (TestStateFlag(StateFlag::kBattlePending)) {
         FightPendingBattle(BattleHasHumanSide() ? BattleShowing::kShown : BattleShowing::kQuick);
-        if (!IsForceDestroyed(CurrentForce())) EvaluateStrategicSituation();
+        if (!IsForceDestroyed(force)) scratch = EvaluateStrategicSituation(force);
     }
-    if (IsForceDestroyed(CurrentForce())) return;
-    RunComputerDomesticPhase();
+    if (IsForceDestroyed(force)) return;
+    RunComputerDomesticPhase(scratch);
     RedrawStatusPanel(StatusPart::kCity);
 }
 
