@@ -1,5 +1,6 @@
 #include "calendar/month_step.h"
 
+#include "calendar/event_chains.h"
 #include "core/game_observer.h"
 #include "core/records/city.h"
 #include "core/records/game_state.h"
@@ -15,13 +16,7 @@
 namespace tessaral {
 namespace {
 
-void RunMonthlyEvents() {}  // STUB: the chain is not built yet.
-
 void RunRulerEvents() {}  // STUB: the chain is not built yet.
-
-void RunSeasonalEvents() {}  // STUB: the chain is not built yet.
-
-void RunYearlyEvents() {}  // STUB: the chain is not built yet.
 
 void UpdateRulerObjectives() {}  // STUB: the objectives are not built yet.
 
