@@ -10,8 +10,8 @@ namespace tessaral {
 namespace {
 
 constexpr std::size_t kScriptAreaSize = 32768;
-/// A script that goes round without ever sleeping is left until the next tick, so that a click can still end it.
-constexpr int kMostStepsInOneTick = 1 << 18;
+/// Far more than a sound script runs without sleeping; a damaged one goes on at the next tick.
+constexpr int kMostStepsInOneTick = 1024;
 
 Point ReadPosition(ByteReader& reader) {
     const int x = reader.ReadS16();
