@@ -65,6 +65,7 @@ struct SpecialDeath {
     void (*apply)(OfficerId dying, int outcome);
 };
 
+// STUB: the two scripts are not written yet; use their names once they are.
 constexpr SpecialDeath kSpecialDeaths[] = {
     {cast::kZhugeLiang, Message<1>(43113), AfterZhugeLiang},
     {cast::kZhangHong, Message<1>(49103), AfterZhangHong},
