@@ -196,7 +196,8 @@ constexpr std::array<bool (*)(OfficerId), kOmenCount> kOmens{
     OnlyTheWeather, CallEnemyHome, SwingMorale,      SwingFortune,    RainFire,   RaiseFlood,
     SendSickness,   GrantInsight,  RenewTheWeariest, HurlThunderbolt, BurnCastles};
 
-/// The computer does not waste a divination on fire in the rain.
+}  // namespace
+
 Omen DrawOmen(OfficerId caster) {
     for (;;) {
         const auto omen = static_cast<Omen>(RandomBelow(kOmenCount));
@@ -204,8 +205,6 @@ Omen DrawOmen(OfficerId caster) {
         if (IsPlayerUnit(caster) || !needs_dry || !IsRaining()) return omen;
     }
 }
-
-}  // namespace
 
 bool CanUseDivination(OfficerId caster) { return HasSkillAndStamina(caster, Skill::kDivination, kDivinationStamina); }
 

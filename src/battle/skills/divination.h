@@ -23,6 +23,9 @@ constexpr int kOmenCount = 11;
 bool CanUseDivination(OfficerId caster);
 bool UseDivination(OfficerId caster);
 
+/// The computer does not waste a divination on fire in the rain.
+Omen DrawOmen(OfficerId caster);
+
 /// An omen that cannot apply becomes the forecast.
 void Divine(OfficerId caster, Omen omen);
 
