@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kBattleHelp = 1800;
 
+int battles_fought = 0;
+
 void RunPendingBattleShown() {
     const HelpContextScope help(kBattleHelp);
     SetQuietBattle(false);
@@ -37,6 +39,9 @@ void FightPendingBattle(BattleShowing showing) {
     }
     PlaySeasonMusic();
     ClearStateFlag(StateFlag::kBattlePending);
+    ++battles_fought;
 }
+
+int CountBattlesFought() { return battles_fought; }
 
 }  // namespace tessaral

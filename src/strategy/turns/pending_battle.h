@@ -8,4 +8,7 @@ enum class BattleShowing { kShown, kQuick };
 /// Fights it, unless the defender has retreated, and settles it. Afterwards none is pending.
 void FightPendingBattle(BattleShowing showing);
 
+/// Since the program started, those without a fight included.
+int CountBattlesFought();
+
 }  // namespace tessaral

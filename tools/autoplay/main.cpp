@@ -1,0 +1,140 @@
+// autoplay: lets the computer play a whole campaign of the real game, and checks the records after every month.
+#include <charconv>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "app/game.h"
+#include "core/records/game_state.h"
+#include "core/rules/queries.h"
+#include "strategy/turns/pending_battle.h"
+#include "tools/autoplay/campaign.h"
+#include "tools/autoplay/fault_report.h"
+#include "tools/autoplay/unattended_game.h"
+
+namespace tessaral::tools {
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: autoplay --scenario 1..7 --seed S --years Y [--level 0..2] [--watch] [--fictional]\n";
+constexpr int kBadUsage = 2;
+constexpr int kMostYears = 1000;
+
+// Far more than a month of watched battles takes: on the game's clock, and on the wall under the sanitizers.
+constexpr std::chrono::hours kGameTimePerMonth{48};
+constexpr unsigned kRealSecondsPerMonth = 300;
+
+struct Options {
+    CampaignOptions campaign;
+    int years = 1;
+};
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number least, Number most, Number& number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() && number >= least && number <= most;
+}
+
+bool ParseValue(std::string_view name, std::string_view value, Options& options) {
+    CampaignOptions& campaign = options.campaign;
+    if (name == "--scenario") return ParseNumber(value, 1, kScenarioCount, campaign.scenario);
+    if (name == "--seed") return ParseNumber<std::uint32_t>(value, 0, UINT32_MAX, campaign.seed);
+    if (name == "--level") return ParseNumber(value, kDifficultyEasy, kDifficultyHard, campaign.level);
+    return name == "--years" && ParseNumber(value, 1, kMostYears, options.years);
+}
+
+std::optional<Options> ParseOptions(std::span<char*> arguments) {
+    Options options;
+    for (std::size_t next = 0; next < arguments.size();) {
+        const std::string_view name = arguments[next++];
+        if (name == "--watch") {
+            options.campaign.watch = true;
+        } else if (name == "--fictional") {
+            options.campaign.fictional = true;
+        } else if (next == arguments.size() || !ParseValue(name, arguments[next++], options)) {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+class Run {
+public:
+    explicit Run(const Options& options) : options_(options) {}
+
+    /// False after a fault, which has been reported.
+    bool Play() {
+        AllowAnotherMonth();
+        const int status = RunGame([this] { PlayMonths(); });
+        // When the last force is gone the game leaves by itself, in the middle of a month.
+        const bool land_is_empty = CollectAllForces().empty();
+        if (status != EXIT_SUCCESS || !(finished_ || land_is_empty)) {
+            ReportFault("the program ended by itself, with status " + std::to_string(status));
+            return false;
+        }
+        if (!sound_) return false;
+        if (land_is_empty) std::cout << DescribeDate() << "  no force is left\n";
+        std::cout << "checksum " << std::hex << ChecksumRecords() << '\n';
+        return true;
+    }
+
+private:
+    void AllowAnotherMonth() {
+        game_.AllowTime(kGameTimePerMonth);
+        RestartWatchdog(kRealSecondsPerMonth);
+    }
+
+    void PlayMonths() {
+        StartCampaign(options_.campaign);
+        for (int month = 1; month <= options_.years * kMonthsPerYear; ++month) {
+            AllowAnotherMonth();
+            PlayCampaignMonth();
+            if (!CheckRecords()) break;
+            const bool unified = TestStateFlag(StateFlag::kUnified);
+            if (unified || month % kMonthsPerYear == 0) PrintYear(unified);
+            if (unified) break;
+        }
+        finished_ = true;
+    }
+
+    bool CheckRecords() {
+        for (const std::string& fault : FindCampaignFaults()) {
+            ReportFault(fault);
+            sound_ = false;
+        }
+        return sound_;
+    }
+
+    void PrintYear(bool unified) {
+        std::cout << DescribeDate() << "  " << DescribeLand() << "  battles " << CountBattlesFought() - battles_printed_
+                  << (unified ? "  unified" : "") << std::endl;
+        battles_printed_ = CountBattlesFought();
+    }
+
+    Options options_;
+    UnattendedGame game_;
+    int battles_printed_ = 0;
+    bool sound_ = true;
+    bool finished_ = false;
+};
+
+}  // namespace
+}  // namespace tessaral::tools
+
+int main(int argc, char** argv) {
+    using namespace tessaral::tools;
+    const std::optional<Options> options = ParseOptions(std::span(argv, argc).subspan(1));
+    if (!options) {
+        std::cerr << kUsage;
+        return kBadUsage;
+    }
+    WatchForFaults(options->campaign.seed);
+    try {
+        return Run(*options).Play() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        ReportFault(error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,29 @@
+// The built game on the headless back end, with nobody in front of it.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/headless/headless_host.h"
+
+namespace tessaral::tools {
+
+/// While it lives it is the host for `RunGame`. Whatever waits for the player is dismissed with a right click, and the
+/// files that the game writes go to a temporary folder, so that many can run side by side.
+class UnattendedGame {
+public:
+    explicit UnattendedGame(platform::Size screen = platform::HeadlessOptions().screen);
+    UnattendedGame(const UnattendedGame&) = delete;
+    UnattendedGame& operator=(const UnattendedGame&) = delete;
+    ~UnattendedGame();
+
+    platform::HeadlessHost& Host() { return host_; }
+
+    /// A wait that lasts beyond this much of the virtual clock, from now, throws a `HangError`.
+    void AllowTime(platform::Time time);
+
+private:
+    std::filesystem::path folder_;
+    platform::HeadlessHost host_;
+};
+
+}  // namespace tessaral::tools
