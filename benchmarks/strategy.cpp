@@ -4,7 +4,6 @@
 #include "benchmarks/crowded_game.h"
 #include "core/files/saved_games.h"
 #include "framework/graphics/surface.h"
-#include "framework/input/message_pump.h"
 #include "tools/autoplay/campaign.h"
 #include "ui/map/map_view.h"
 
@@ -30,11 +29,8 @@ BENCHMARK(ComputerMonth)
 /// From the map in memory to the host's frame.
 void FullRepaint(benchmark::State& state) {
     StartCrowdedGame();
-    if (GetScreenSize() != kLargeWindow) state.SkipWithError("the window is not 800 x 592");
-    for ([[maybe_unused]] auto pass : state) {
-        RepaintWholeMapView();
-        PumpMessage();
-    }
+    if (GetSurfaceSize() != kLargeWindow) state.SkipWithError("the window is not 800 x 592");
+    for ([[maybe_unused]] auto pass : state) RepaintWholeMapView();
 }
 BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond);
 
