@@ -20,6 +20,7 @@
 #include "calendar/officers/service.h"
 #include "calendar/rebellion/independence.h"
 #include "calendar/rebellion/revolts.h"
+#include "calendar/tournament/tournament.h"
 
 namespace tessaral {
 
@@ -38,7 +39,7 @@ void RunMonthlyEvents() {
     RunFreeOfficerUprising();
     RunTreasureEvents();
     RunGovernorPetitions();
-    // STUB: RunTournament();
+    RunTournament();
     ClearYearlyCityFlags();
     SetMonthlyActions();
     ApplyReputationToLoyalty();

@@ -2,6 +2,8 @@
 
 #include "app/shell/exits.h"
 #include "app/shell/game_window.h"
+#include "battle/duel/duel.h"
+#include "battle/duel/duel_screen.h"
 #include "battle/view/battle_screen.h"
 #include "core/records/game_records.h"
 #include "core/script/format_message.h"
@@ -94,6 +96,7 @@ void GameResources::InitializeGame() {
 
     BuildSharedWindows();
     BuildBattleWindows();
+    SetDuelDisplay(&GetDuelScreen());
     SetGameObserver(&observer_);
     SetQuitHandler(ShutDownProgram);
     SetOutOfMemoryCallback(ExitOnOutOfMemory);

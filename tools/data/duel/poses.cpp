@@ -31,8 +31,11 @@ Pair ReadPair(const std::optional<Field>& field, Pair otherwise = {}) {
 
 Gait ReadGait(const Field& field) {
     field.AllowOnly({"shift", "pitch", "neck", "tail", "legs"});
-    Gait gait{ReadPair<Point>(field.Find("shift")), NumberOr0(field, "pitch"), NumberOr0(field, "neck"),
-              NumberOr0(field, "tail"), {}};
+    Gait gait{ReadPair<Point>(field.Find("shift")),
+              NumberOr0(field, "pitch"),
+              NumberOr0(field, "neck"),
+              NumberOr0(field, "tail"),
+              {}};
     for (auto leg = gait.legs.begin(); const Field& item : field["legs"].Items(gait.legs.size())) {
         *leg++ = ReadPair<Limb>(item);
     }

@@ -112,8 +112,8 @@ std::string Rider(const RiderPose& pose, const RiderLook& look) {
         weapon = Trail(hand, angle, *pose.weapon) + Piece(look.weapon, point, angle);
     }
     const std::string cape = pose.lean > kLeanOfLying ? Outlined(Piece("cape", {}, pose.lean)) : "";
-    return cape + Arm(kFarShoulder * Turn(pose.lean), far_hand) +
-           Outlined(Piece("torso", {}, pose.lean)) + Outlined(Leg("thigh", "boot", {}, kThigh, pose.leg)) +
+    return cape + Arm(kFarShoulder * Turn(pose.lean), far_hand) + Outlined(Piece("torso", {}, pose.lean)) +
+           Outlined(Leg("thigh", "boot", {}, kThigh, pose.leg)) +
            Piece(look.head, Snapped(kNeck * Turn(pose.lean)), head_turn) + Piece(pose.far_holds, far_hand, aim) +
            weapon + Arm(shoulder, hand) + Piece(pose.holds, hand, aim) + Piece(pose.mark, Snapped(shoulder));
 }
