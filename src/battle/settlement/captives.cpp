@@ -102,13 +102,17 @@ void AnnounceCaptiveFate(Captive captive, Message<2> news) {
                                     kBattleMessageUnits);
 }
 
-void CaptiveJoins(Captive captive) {
+void EnterCaptorsService(Captive captive) {
     const CityId city =
         GetCityOwner(BattleCity()) == captive.captor ? BattleCity() : FindReleaseCity(GetForceRuler(captive.captor));
-    AnnounceCaptiveFate(captive, msg::kCaptiveJoinedCaptor);
     JoinForce(captive.officer, captive.captor, city, JoinKind::kCaptive);
     InsertOfficerIntoCity(city, captive.officer);
     BattleDialog().RedrawCityOnMap(city);
+}
+
+void CaptiveJoins(Captive captive) {
+    AnnounceCaptiveFate(captive, msg::kCaptiveJoinedCaptor);
+    EnterCaptorsService(captive);
 }
 
 /// In or next to the battle city, and out of the victor's land if he can.
@@ -155,7 +159,7 @@ void ExecuteRuler(Captive captive) {
 void CapturedRulerJoins(Captive captive) {
     AnnounceCaptiveFate(captive, msg::kCaptiveJoinedCaptor);
     EliminateForce(GetOfficerForce(captive.officer));
-    CaptiveJoins(captive);
+    EnterCaptorsService(captive);
 }
 
 void SettleOfficer(Captive captive) {

@@ -48,11 +48,6 @@ void SetSpecialAttackFlags(CityId city) {
 
 bool IsSpecialAttackOpen(SpecialAttack attack) { return Battle().special_attacks[ToNumber(attack)]; }
 
-bool IsAnySpecialAttackOpen() {
-    const auto& open = Battle().special_attacks;
-    return std::find(open.begin(), open.end(), true) != open.end();
-}
-
 OfficerId GetAiTarget() { return Battle().ai_target; }
 void SetAiTarget(OfficerId target) { Battle().ai_target = target; }
 

@@ -117,7 +117,6 @@ void SetWind(Wind wind);
 /// Opens the special attacks that the city's walls and its owner's prestige allow, in the hardest fictional game.
 void SetSpecialAttackFlags(CityId city);
 bool IsSpecialAttackOpen(SpecialAttack attack);
-bool IsAnySpecialAttackOpen();
 
 /// Whom the computer's moving unit means to attack when it gets there.
 OfficerId GetAiTarget();

@@ -94,7 +94,6 @@ void ClearMoveRangeMarks() { ClearCellFlagEverywhere(&CellFlags::in_move_range);
 
 bool IsCellMarked(Cell cell) { return TestCellFlag(cell, &CellFlags::marked); }
 void SetCellMarked(Cell cell, bool marked) { SetCellFlag(cell, &CellFlags::marked, marked); }
-void ClearSelectionMarks() { ClearCellFlagEverywhere(&CellFlags::marked); }
 
 bool IsCellInSkillRange(Cell cell) { return TestCellFlag(cell, &CellFlags::in_skill_range); }
 void SetCellInSkillRange(Cell cell, bool in_range) { SetCellFlag(cell, &CellFlags::in_skill_range, in_range); }

@@ -54,7 +54,6 @@ void ClearMoveRangeMarks();
 /// The selection marker, which points out the units that may be chosen.
 bool IsCellMarked(Cell cell);
 void SetCellMarked(Cell cell, bool marked);
-void ClearSelectionMarks();
 
 bool IsCellInSkillRange(Cell cell);
 void SetCellInSkillRange(Cell cell, bool in_range);

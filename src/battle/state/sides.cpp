@@ -30,11 +30,6 @@ OfficerId GetSideRuler(Side side) { return GetForceRuler(GetSideForce(side)); }
 ForceId GetCampMainForce(Camp camp) { return GetSideForce(MainSide(camp)); }
 bool IsSidePlayerControlled(Side side) { return IsPlayerForce(GetSideForce(side)); }
 
-bool IsSideCampPlayerControlled(Side side) {
-    const Camp camp = GetSideCamp(side);
-    return IsSidePresent(side) && (IsSidePlayerControlled(MainSide(camp)) || IsSidePlayerControlled(AlliedSide(camp)));
-}
-
 OfficerList GetSideUnits(Side side) { return GetSideRecord(side).units; }
 void AddToSideUnits(Side side, OfficerId officer) { Enlist(GetSideRecord(side).units, officer); }
 void RemoveFromSideUnits(Side side, OfficerId officer) { std::erase(GetSideRecord(side).units, officer); }

@@ -17,8 +17,6 @@ std::vector<Side> ListExistingSides();
 OfficerId GetSideRuler(Side side);
 ForceId GetCampMainForce(Camp camp);
 bool IsSidePlayerControlled(Side side);
-/// A player leads the side or its partner.
-bool IsSideCampPlayerControlled(Side side);
 
 // In both lists a ruler goes first and anyone else last. The getters give copies, so that a loop may change the list.
 

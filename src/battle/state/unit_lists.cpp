@@ -91,6 +91,4 @@ int SumHundreds(std::span<const OfficerId> units) {
     return Sum(units, [](OfficerId unit) { return GetUnitFightingSoldiers(unit) / 100 + 1; });
 }
 
-int SumUnitStrength(std::span<const OfficerId> units) { return Sum(units, UnitStrength); }
-
 }  // namespace tessaral

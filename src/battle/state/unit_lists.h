@@ -38,6 +38,5 @@ bool ListContains(std::span<const OfficerId> units, OfficerId officer);
 int SumFightingSoldiers(std::span<const OfficerId> units);
 /// Each unit counts its fighting soldiers / 100 + 1.
 int SumHundreds(std::span<const OfficerId> units);
-int SumUnitStrength(std::span<const OfficerId> units);
 
 }  // namespace tessaral

@@ -28,6 +28,9 @@ constexpr SkillGrant kSkillGrants[] = {
     {Skill::kComposure, item::kMengdeNewBook},
     {Skill::kTactician, item::kTwentyFourChapters},
     {Skill::kWaterGod, item::kArtOfWar},
+    {Skill::kCounterPlot, item::kArtOfWar},
+    {Skill::kCounterPlot, item::kSixTeachings},
+    {Skill::kMountedArchery, item::kRedHare},
 };
 
 bool HasMapOfBattlefield(OfficerId officer) {

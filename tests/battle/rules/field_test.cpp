@@ -59,7 +59,7 @@ TEST_F(FieldTest, SpecialAttacksOpenWithTheWallsInTheHardestFictionalGame) {
     SetOptionFlag(Option::kFictionalMode);
 
     SetSpecialAttackFlags(kBattleCity);
-    EXPECT_FALSE(IsAnySpecialAttackOpen());
+    EXPECT_EQ(Battle().special_attacks, (std::array{false, false, false, false}));
     SetDifficulty(kDifficultyHard);
     SetSpecialAttackFlags(kBattleCity);
     EXPECT_EQ(Battle().special_attacks, (std::array{false, true, false, false}));

@@ -90,6 +90,8 @@ TEST_F(SettlementTest, ALandlessRulerLosesAllAndMaySubmit) {
 
     EXPECT_TRUE(IsForceDestroyed(defender));
     EXPECT_EQ(GetOfficerForce(ruler), attacker);
+    const auto is_submission = [](const std::string& line) { return line.find("歸降") != std::string::npos; };
+    EXPECT_EQ(std::count_if(player.lines.begin(), player.lines.end(), is_submission), 1);
     EXPECT_EQ(GetForceGold(attacker), 20000);
     EXPECT_EQ(GetForceProvisions(attacker), 120000);
     world.ExpectConsistent();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/records/invasion.h"
 #include "core/records/items.h"
 #include "core/records/ranks.h"
@@ -75,6 +77,25 @@ TEST_F(OfficerTest, TreasuresHaveOneOwnerAndLendHimSkills) {
     SetBattleCity(CityId{44});
     EXPECT_FALSE(OfficerHasBattleSkill(ruler, Skill::kRapidAttack));
     EXPECT_FALSE(DoesOfficerOwnItem(kNoOfficer, item::kRedHare)) << "a lost treasure is not nobody's";
+}
+
+TEST_F(OfficerTest, ATreasureLendsExactlyItsSkills) {
+    using enum Skill;
+    const std::pair<ItemId, std::set<Skill>> cases[] = {
+        {item::kArtOfWar, {kComposure, kWaterGod, kCounterPlot}},
+        {item::kSixTeachings, {kCounterPlot}},
+        {item::kRedHare, {kRapidAttack, kForcedMarch, kMountedArchery}},
+        {item::kShadowRunner, {kForcedMarch}},
+    };
+    for (const auto& [treasure, expected] : cases) {
+        GiveItem(treasure, officer);
+        std::set<Skill> lent;
+        for (int number = 0; number < kSkillCount; ++number) {
+            if (HasItemGrantedSkill(officer, Skill(number))) lent.insert(Skill(number));
+        }
+        EXPECT_EQ(lent, expected) << treasure.number();
+        GiveItem(treasure, GetForceRuler(force));
+    }
 }
 
 TEST_F(OfficerTest, CompatibilityIsACircle) {
