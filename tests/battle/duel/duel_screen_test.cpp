@@ -6,7 +6,7 @@
 #include "core/records/force.h"
 #include "framework/base/random.h"
 #include "messages/battle/duel.h"
-#include "tests/support/ui/map_screen_test.h"
+#include "tests/support/battle/battle_screen_test.h"
 
 namespace tessaral {
 namespace {
@@ -59,6 +59,20 @@ TEST_P(DuelScreenTest, AMatchEndsOnTheMap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DuelScreenTest, testing::Values(kSmallScreen, kUsualScreen, kWideScreen));
+
+TEST_F(BattleScreenTest, ADuelLeavesTheBattlefieldAsItWas) {
+    const OfficerId guard = AddUnit(Side::kDefender, {4, 3});
+    const OfficerId raider = AddUnit(Side::kAttacker, {5, 3});
+    OpenScreen();
+    const Bytes before = ScreenPixels();
+    bool covered = false;
+    input.After(platform::Time{3000}, [&] { covered = ScreenPixels() != before; });
+    SetDuelDisplay(&GetDuelScreen());
+    PlayDuel(DuelMode::kBattle, raider, guard);
+    SetDuelDisplay(nullptr);
+    EXPECT_TRUE(covered);
+    EXPECT_TRUE(ScreenPixels() == before);
+}
 
 }  // namespace
 }  // namespace tessaral
