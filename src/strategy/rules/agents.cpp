@@ -21,13 +21,7 @@ constexpr int kTrainingMonths = 12;
 constexpr int kPlantedExperience = 150;
 constexpr int kErrandExperience = 100;
 
-OfficerList ListCandidatesIn(CityId city, TiredOfficers tired) {
-    return ListCityOfficersForTask(city, {kAgentVigour, Duty::kSpecial, tired, IsAgentCandidate});
-}
-
-void LeaveSoldiersBehind(OfficerId officer) {
-    ReturnSoldiersToReserve(officer, GetOfficerCity(officer), GetOfficerSoldiers(officer));
-}
+TaskDemands AgentDemands(TiredOfficers tired) { return {kAgentVigour, Duty::kSpecial, tired, IsAgentCandidate}; }
 
 AgentResult SlipHome(CityId target, OfficerId officer) {
     const ForceId home = GetOfficerHoldingForce(officer);
@@ -39,7 +33,6 @@ AgentResult SlipHome(CityId target, OfficerId officer) {
 AgentResult TryToSettle(CityId target, OfficerId officer) {
     if (!AgentPlantSucceeds(officer)) return AgentResult::kRefused;
     const ForceId force = GetOfficerForce(officer);
-    LeaveSoldiersBehind(officer);
     MakeOfficerFree(officer, target);
     SetPlantedAgent(officer);
     SetOfficerHoldingForce(officer, force);
@@ -53,8 +46,7 @@ bool IsAgentCandidate(OfficerId officer) {
 }
 
 CityList ListAgentBaseCities(ForceId force) {
-    return CollectForceCitiesKeyed(
-        CityFilter::kOwn, force, [](CityId city) { return !ListCandidatesIn(city, TiredOfficers::kLeftOut).empty(); });
+    return ListCitiesForTask(force, AgentDemands(TiredOfficers::kLeftOut));
 }
 
 CityList ChooseAgentTargetCities(const CityList& bases) {
@@ -64,12 +56,9 @@ CityList ChooseAgentTargetCities(const CityList& bases) {
 }
 
 OfficerList ListAgentCandidates(CityId target, const CityList& bases, TiredOfficers tired) {
-    OfficerList candidates;
-    for (CityId base : bases) {
-        if (!IsAttackableCity(base, target)) continue;
-        for (OfficerId officer : ListCandidatesIn(base, tired)) candidates.push_back(officer);
-    }
-    return candidates;
+    CityList near = bases;
+    std::erase_if(near, [target](CityId base) { return !IsAttackableCity(base, target); });
+    return ListOfficersForTask(near, AgentDemands(tired));
 }
 
 bool AgentPlantSucceeds(OfficerId officer) {
@@ -91,7 +80,7 @@ OfficerList ListTrainingCandidates(ForceId force, TiredOfficers tired) {
 
 bool StartOfficerTraining(OfficerId officer) {
     UseForceCommands(GetOfficerForce(officer), 1);
-    LeaveSoldiersBehind(officer);
+    ReturnSoldiersToReserve(officer, GetOfficerCity(officer), GetOfficerSoldiers(officer));
     if (IsPlantedAgent(officer)) {
         AgentReturnsHome(officer);
         return false;

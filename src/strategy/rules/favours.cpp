@@ -16,6 +16,11 @@ constexpr int kGoldToSpare = 5000;
 constexpr int kProvisionsToSpare = 20000;
 constexpr int kMostGoldAid = 4000;
 constexpr int kMostProvisionsAid = 20000;
+constexpr int kGoodwillOfGiving = 5;
+constexpr int kResentmentOfSpurnedGift = 10;
+constexpr int kResentmentOfRefusedAid = 5;
+constexpr int kGoodwillExperience = 300;
+constexpr int kAidExperience = 400;
 constexpr int kRefusedExperience = 50;
 
 /// By how much a gift lowers hostility: the deeper the grudge, the less.
@@ -45,14 +50,14 @@ bool ComputerAcceptsGoodwill(const DiplomacyProposal& proposal) {
 void ConcludeGoodwill(ForceId proposer, const DiplomacyProposal& proposal, bool accepted) {
     const ForceId target = proposal.target;
     if (accepted) {
-        SubForceHostility(proposer, target, 5);
+        SubForceHostility(proposer, target, kGoodwillOfGiving);
         SubForceHostility(target, proposer, Gratitude(proposal.gift, GetForceHostility(target, proposer)));
         TransferProposalGift(proposer, proposal);
         ClearRelationFlag(target, proposer);
     } else {
-        AddForceHostility(proposer, target, 10);
+        AddForceHostility(proposer, target, kResentmentOfSpurnedGift);
     }
-    FinishEmbassy(proposer, proposal.envoy, kGoodwillVigour, accepted ? 300 : kRefusedExperience);
+    FinishEmbassy(proposer, proposal.envoy, kGoodwillVigour, accepted ? kGoodwillExperience : kRefusedExperience);
 }
 
 bool IsTooPoorToAid(ForceId force) {
@@ -87,9 +92,9 @@ void ConcludeAid(ForceId proposer, DiplomacyProposal& proposal, bool accepted) {
     if (accepted) {
         proposal.gift = GiveAid(proposer, proposal.target);
     } else {
-        AddForceHostility(proposer, proposal.target, 5);
+        AddForceHostility(proposer, proposal.target, kResentmentOfRefusedAid);
     }
-    FinishEmbassy(proposer, proposal.envoy, kAidVigour, accepted ? 400 : kRefusedExperience);
+    FinishEmbassy(proposer, proposal.envoy, kAidVigour, accepted ? kAidExperience : kRefusedExperience);
 }
 
 }  // namespace tessaral

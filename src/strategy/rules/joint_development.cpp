@@ -10,6 +10,10 @@
 namespace tessaral {
 namespace {
 
+constexpr int kGoodwillOfSharedWork = 5;
+constexpr int kResentmentOfRefusal = 5;
+constexpr int kAgreedExperience = 400;
+constexpr int kRefusedExperience = 50;
 constexpr int kHostilityBarringDevelopment = 80;
 
 bool IsAlliedLongEnough(ForceId force, ForceId partner, Weapon weapon) {
@@ -58,13 +62,13 @@ bool ComputerAcceptsJointDevelopment(const DiplomacyProposal& proposal) {
 
 void ConcludeJointDevelopment(ForceId proposer, const DiplomacyProposal& proposal, bool accepted) {
     if (accepted) {
-        EaseMutualHostility(proposer, proposal.target, 5);
+        EaseMutualHostility(proposer, proposal.target, kGoodwillOfSharedWork);
         BeginDevelopment(proposer, proposal.target, proposal.weapon);
         BeginDevelopment(proposal.target, proposer, proposal.weapon);
     } else {
-        AddForceHostility(proposer, proposal.target, 5);
+        AddForceHostility(proposer, proposal.target, kResentmentOfRefusal);
     }
-    FinishEmbassy(proposer, proposal.envoy, kJointDevelopmentVigour, accepted ? 400 : 50);
+    FinishEmbassy(proposer, proposal.envoy, kJointDevelopmentVigour, accepted ? kAgreedExperience : kRefusedExperience);
 }
 
 }  // namespace tessaral

@@ -26,13 +26,13 @@ int GetAffinity(OfficerId officer, OfficerId ruler) {
     return (kCompatibilityCircle / 2 - GetCompatibilityDistance(officer, ruler)) / 5;
 }
 
+}  // namespace
+
 void NurseGrudge(OfficerId officer) {
     if (GetOfficerHonour(officer) <= kMostHonourToResent && GetOfficerAmbition(officer) >= kLeastAmbitionToResent) {
         SetOfficerDiscontent(officer);
     }
 }
-
-}  // namespace
 
 bool GiveGoldReward(OfficerId officer, int gold) {
     const ForceId force = GetOfficerForce(officer);

@@ -8,6 +8,9 @@
 
 namespace tessaral {
 
+/// A slight makes him discontent, if he is ambitious and not very honourable.
+void NurseGrudge(OfficerId officer);
+
 // These three use a command.
 
 /// False when the gold did nothing for his loyalty.

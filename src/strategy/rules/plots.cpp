@@ -12,6 +12,7 @@
 #include "core/rules/territory.h"
 #include "core/rules/turn_random.h"
 #include "framework/base/random.h"
+#include "strategy/rules/personnel.h"
 
 namespace tessaral {
 namespace {
@@ -21,6 +22,18 @@ constexpr int kFirmLoyalty = 90;
 constexpr int kLeastPrestigeForRiot = 200;
 constexpr int kLoyaltyBarringRiot = 70;
 constexpr int kStrongestRumours = 3;
+constexpr int kHostilityOfFoiledSabotage = 5;
+
+struct PlotExperience {
+    int success;
+    int failure;
+};
+constexpr PlotExperience kDefectorExperience{400, 50};
+constexpr PlotExperience kGovernorExperience{300, 100};
+constexpr PlotExperience kRiotExperience{400, 50};
+/// By SabotageResult.
+constexpr int kSabotageExperience[] = {100, 400, 450};
+/// By degree.
 constexpr int kRumourExperience[kStrongestRumours + 1] = {100, 150, 250, 400};
 
 void FinishPlot(OfficerId plotter, int experience) {
@@ -84,8 +97,7 @@ void ApplyRumours(CityId city, int degree, const RumourResult& result) {
     if (effect >= RumourEffect::kPeopleAndName) SubForceReputation(GetCityOwner(city), degree + RandomBelow(degree));
 
     if (effect != RumourEffect::kAll || !hurts_officer) return;
-    const bool wavers = ChancePercent(kMaxLoyalty - GetOfficerLoyalty(victim));
-    if (wavers && GetOfficerHonour(victim) <= 5 && GetOfficerAmbition(victim) >= 10) SetOfficerDiscontent(victim);
+    if (ChancePercent(kMaxLoyalty - GetOfficerLoyalty(victim))) NurseGrudge(victim);
 }
 
 }  // namespace
@@ -109,13 +121,13 @@ bool SecretDefectorTest(OfficerId plotter, OfficerId target) {
 PlotResult WinSecretDefector(OfficerId plotter, OfficerId target) {
     if (!SecretDefectorTest(plotter, target)) {
         const PlotResult result = SowDoubt(target);
-        FinishPlot(plotter, 50);
+        FinishPlot(plotter, kDefectorExperience.failure);
         return result;
     }
     SetOfficerPledged(target);
     SetOfficerHoldingForce(target, GetOfficerForce(plotter));
     SubOfficerLoyalty(target, DrawLoyaltyShift());
-    FinishPlot(plotter, 400);
+    FinishPlot(plotter, kDefectorExperience.success);
     return PlotResult::kSucceeded;
 }
 
@@ -134,12 +146,12 @@ PlotResult InciteGovernor(OfficerId plotter, CityId city) {
     const OfficerId governor = GetCityGovernor(city);
     if (!InciteGovernorTest(plotter, city)) {
         const PlotResult result = IsNoOfficer(governor) ? PlotResult::kFailed : SowDoubt(governor);
-        FinishPlot(plotter, 100);
+        FinishPlot(plotter, kGovernorExperience.failure);
         return result;
     }
     SetOfficerDiscontent(governor);
     ObjectivePlotDone(GetCityOwner(city), GetForceObjective(GetOfficerForce(plotter)));
-    FinishPlot(plotter, 300);
+    FinishPlot(plotter, kGovernorExperience.success);
     return PlotResult::kSucceeded;
 }
 
@@ -153,12 +165,12 @@ PlotResult InciteRiot(OfficerId plotter, CityId city) {
     if (!InciteRiotTest(plotter, city)) {
         const bool backfires = ChancePercent(GetCityLoyalty(city) / 6);
         if (backfires) AddCityLoyalty(city, DrawLoyaltyShift());
-        FinishPlot(plotter, 50);
+        FinishPlot(plotter, kRiotExperience.failure);
         return backfires ? PlotResult::kLeftMark : PlotResult::kFailed;
     }
     SetCityUnrest(city, kMaxUnrest);
     SetCityUnrestForce(city, CurrentForce());
-    FinishPlot(plotter, 400);
+    FinishPlot(plotter, kRiotExperience.success);
     return PlotResult::kSucceeded;
 }
 
@@ -178,15 +190,14 @@ SabotageResult SabotageDefenceTest(OfficerId plotter, CityId city) {
 
 SabotageResult SabotageDefence(OfficerId plotter, CityId city) {
     const SabotageResult result = SabotageDefenceTest(plotter, city);
-    if (result == SabotageResult::kFoiled) {
-        AddForceHostility(GetCityOwner(city), GetOfficerForce(plotter), 5);
-        FinishPlot(plotter, 100);
-        return result;
-    }
     const int degree = ToNumber(result);
-    const int breach = GetCityDefence(city) / (64 - 14 * degree) + 2;
-    SubCityDefence(city, breach * (GetOfficerIntelligence(plotter) / (33 - 9 * degree) + 1));
-    FinishPlot(plotter, 350 + 50 * degree);
+    if (result == SabotageResult::kFoiled) {
+        AddForceHostility(GetCityOwner(city), GetOfficerForce(plotter), kHostilityOfFoiledSabotage);
+    } else {
+        const int breach = GetCityDefence(city) / (64 - 14 * degree) + 2;
+        SubCityDefence(city, breach * (GetOfficerIntelligence(plotter) / (33 - 9 * degree) + 1));
+    }
+    FinishPlot(plotter, kSabotageExperience[degree]);
     return result;
 }
 

@@ -23,6 +23,11 @@ struct Resolve {
 
 constexpr Resolve kUsualResolve{70, 20};
 constexpr Resolve kStubbornResolve{60, 30};
+constexpr int kShameOfAnnexation = 10;
+constexpr int kResentmentOfDefiance = 15;
+constexpr int kResentmentOfThreat = 35;
+constexpr int kSurrenderExperience = 400;
+constexpr int kRefusedExperience = 50;
 constexpr int kMostAmbitionOfUsualResolve = 10;
 
 /// One city, and no empty one to flee to.
@@ -55,12 +60,12 @@ bool ComputerAcceptsSurrender(const DiplomacyProposal& proposal) {
 void ConcludeSurrender(ForceId proposer, const DiplomacyProposal& proposal, bool accepted) {
     if (accepted) {
         AbsorbForce(proposer, proposal.target);
-        SubForceReputation(proposer, 10);
+        SubForceReputation(proposer, kShameOfAnnexation);
     } else {
-        AddForceHostility(proposer, proposal.target, 15);
-        AddForceHostility(proposal.target, proposer, 35);
+        AddForceHostility(proposer, proposal.target, kResentmentOfDefiance);
+        AddForceHostility(proposal.target, proposer, kResentmentOfThreat);
     }
-    FinishEmbassy(proposer, proposal.envoy, kSurrenderVigour, accepted ? 400 : 50);
+    FinishEmbassy(proposer, proposal.envoy, kSurrenderVigour, accepted ? kSurrenderExperience : kRefusedExperience);
 }
 
 void AbsorbForce(ForceId absorbing, ForceId absorbed) {

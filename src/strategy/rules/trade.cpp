@@ -31,13 +31,7 @@ void CloseDeal(ForceId force, OfficerId officer, const Stocks& stocks) {
 CityList ListMarketCities(ForceId force) { return CollectForceCitiesKeyed(CityFilter::kOwn, force, HasCityMarket); }
 
 OfficerList ListTradeOfficers(const CityList& markets, TiredOfficers tired) {
-    OfficerList officers;
-    for (CityId city : markets) {
-        for (OfficerId officer : ListCityOfficersForTask(city, {kTradeVigour, Duty::kSpecial, tired})) {
-            officers.push_back(officer);
-        }
-    }
-    return officers;
+    return ListOfficersForTask(markets, {kTradeVigour, Duty::kSpecial, tired});
 }
 
 TradeLimits SellProvisionsLimits(ForceId force) {

@@ -19,6 +19,10 @@ constexpr int kMostHostilityWithoutGift = 10;
 constexpr int kLeastPoliticsWithoutGift = 80;
 constexpr int kLongestAllianceWithoutGift = 12;
 constexpr int kJointOperationMonths = 3;
+constexpr int kResentmentOfRefusedAlliance = 10;
+constexpr int kResentmentOfRefusedOperation = 5;
+constexpr int kGoodwillOfJointOperation = 5;
+constexpr int kJointOperationExperience = 400;
 constexpr int kRefusedExperience = 100;
 
 bool IsTooHostile(const DiplomacyProposal& proposal) {
@@ -83,7 +87,7 @@ void ConcludeAlliance(ForceId proposer, const DiplomacyProposal& proposal, bool 
         ObjectiveAllianceMade(target, months, GetForceObjective(proposer));
         ObjectiveAllianceMade(proposer, months, GetForceObjective(target));
     } else {
-        AddForceHostility(proposer, target, 10);
+        AddForceHostility(proposer, target, kResentmentOfRefusedAlliance);
     }
     FinishEmbassy(proposer, proposal.envoy, kAllianceVigour, accepted ? (months + 50) * 8 : kRefusedExperience);
 }
@@ -101,7 +105,7 @@ bool ComputerAcceptsJointOperation(const DiplomacyProposal& proposal) {
 
 void ConcludeJointOperation(ForceId proposer, const DiplomacyProposal& proposal, bool accepted) {
     if (accepted) {
-        EaseMutualHostility(proposer, proposal.target, 5);
+        EaseMutualHostility(proposer, proposal.target, kGoodwillOfJointOperation);
         SetJointOpPartner(proposer, proposal.target);
         SetJointOpTarget(proposer, proposal.city);
         SetJointOpTargetOwner(proposer, GetCityOwner(proposal.city));
@@ -109,9 +113,9 @@ void ConcludeJointOperation(ForceId proposer, const DiplomacyProposal& proposal,
         StorePromisedGift(proposer, proposal.gift);
     } else {
         ResetForceRequests(proposer);
-        AddForceHostility(proposer, proposal.target, 5);
+        AddForceHostility(proposer, proposal.target, kResentmentOfRefusedOperation);
     }
-    FinishEmbassy(proposer, proposal.envoy, kJointOperationVigour, accepted ? 400 : kRefusedExperience);
+    FinishEmbassy(proposer, proposal.envoy, kJointOperationVigour, accepted ? kJointOperationExperience : kRefusedExperience);
 }
 
 }  // namespace tessaral

@@ -139,6 +139,19 @@ TEST_F(Invasion, ABurntCityRecoversByWhatTheConquerorGives) {
     EXPECT_EQ(GetForceReputation(attacker), 503);
 }
 
+TEST_F(Invasion, TheComputersRebuildingAidCountsDouble) {
+    SetForcePlayer(defender);
+    AddUnit(4, 100);
+    const int paid = 5 * GetForcePrestige(defender);
+    ASSERT_GE(paid, 1500);
+    player.retreat = RetreatPlan{.escape_city = CityId{11}, .burn = true};
+    Invade({AddUnit(3, 100)});
+
+    EXPECT_EQ(GetForceGold(attacker), 10000 - paid);
+    EXPECT_EQ(GetForceProvisions(attacker), 50000 - paid);
+    EXPECT_EQ(GetForceReputation(attacker), 500 + 2 * paid / 1000);
+}
+
 TEST_F(Invasion, TheEnvoyReturnsWithTheAllyOrAlone) {
     const ForceId ally = world.AddForce({12});
     SetAlliance(defender, ally, 12);
