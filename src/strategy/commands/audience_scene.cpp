@@ -119,6 +119,9 @@ public:
         }
     }
 
+    /// The other outcomes follow in the same timeline, so the rest is not shown.
+    void Close() { player_.FastForwardToEnd(); }
+
 private:
     /// Plays up to the envoy's parting words.
     void PlayEnding(const Ending& ending, Message<3> answer) {
@@ -146,7 +149,9 @@ private:
 
 AudienceOutcome StageAudience(const Audience& audience, const AudienceScript& script) {
     AudienceScene scene(audience, script);
-    return HoldAudience(audience, scene);
+    const AudienceOutcome outcome = HoldAudience(audience, scene);
+    scene.Close();
+    return outcome;
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "core/records/turn.h"
 #include "core/rules/force_life.h"
 #include "core/rules/territory.h"
-#include "framework/base/random.h"
 #include "messages/commands/city_affairs.h"
 #include "messages/commands/shared.h"
 #include "strategy/commands/command_dialog.h"
@@ -57,12 +56,10 @@ void SendAgent(const AgentOrder& order) {
     const OfficerId master = GetForceRuler(GetOfficerHoldingForce(order.agent));
     switch (PlantAgent(order.city, order.agent)) {
         case AgentResult::kPlanted:
-            PlayCommandAnimation(ChancePercent(50) ? Scene::kAgentPlantedAtGate : Scene::kAgentPlantedInCamp,
-                                 {order.agent});
+            PlayCommandAnimation(PickScene(Scene::kAgentPlantedAtGate, Scene::kAgentPlantedInCamp), {order.agent});
             return ShowSuccessMessage(msg::kAgentPlanted);
         case AgentResult::kRefused:
-            PlayCommandAnimation(ChancePercent(50) ? Scene::kAgentRefusedAtGate : Scene::kAgentRefusedInCamp,
-                                 {order.agent});
+            PlayCommandAnimation(PickScene(Scene::kAgentRefusedAtGate, Scene::kAgentRefusedInCamp), {order.agent});
             return ShowMessageNumber(msg::kAgentTurnedAway);
         case AgentResult::kWentHomeToTarget:
             return ShowMessageNumber(msg::kAgentWentHomeToTarget, order.city, order.agent, ruler, master);

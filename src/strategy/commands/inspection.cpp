@@ -6,7 +6,6 @@
 #include "core/rules/force_life.h"
 #include "core/rules/queries.h"
 #include "core/rules/territory.h"
-#include "framework/base/random.h"
 #include "messages/commands/inspection.h"
 #include "strategy/commands/command_dialog.h"
 #include "strategy/commands/inspection_events.h"
@@ -20,15 +19,20 @@
 namespace tessaral {
 namespace {
 
-FieldInput AskCity(const CityList& cities, Inspection& visit, const CommandDialog& dialog) {
-    const CityId city =
-        SelectCityFromTable(cities, {.title = FormatMessage(msg::kInspectionCityTitle), .flags = dialog.TableFlags()});
-    return Enter(visit.city, city, city == visit.city ? FieldInput::kEntered : FieldInput::kLeadsOn);
-}
-
 OfficerId SelectInspector(CityId city, TableFlag flags) {
     return SelectOfficer(ListInspectors(city, TiredOfficers::kMarked),
                          {FormatMessage(msg::kInspectorTitle), kOfficerTaskColumns, OfficerColumn::kCharm, flags});
+}
+
+/// Another city needs another inspector; backing out of that choice leads to the cities again.
+FieldInput AskCity(const CityList& cities, Inspection& visit, const CommandDialog& dialog) {
+    const CityId city =
+        SelectCityFromTable(cities, {.title = FormatMessage(msg::kInspectionCityTitle), .flags = dialog.TableFlags()});
+    if (IsNoCity(city) || !dialog.IsPanelUp() || city == visit.city) return Enter(visit.city, city);
+    const OfficerId inspector = SelectInspector(city, dialog.TableFlags());
+    if (IsNoOfficer(inspector)) return FieldInput::kAskAgain;
+    visit = {city, inspector};
+    return FieldInput::kEntered;
 }
 
 ConditionsPanel DescribeInspection(const Inspection& visit) {
@@ -50,10 +54,9 @@ bool CommandInspectCity() {
     dialog.AddField(kTargetCityLabel, [&] { return AskCity(cities, visit, dialog); });
     dialog.AddField(kActingOfficerLabel,
                     [&] { return Enter(visit.officer, SelectInspector(visit.city, dialog.TableFlags())); });
-    dialog.RevertOnCancel(visit);
     if (!dialog.Run([&] { return DescribeInspection(visit); })) return false;
 
-    PlayCommandAnimation(ChancePercent(50) ? Scene::kInspectMarket : Scene::kInspectVillage);
+    PlayCommandAnimation(PickScene(Scene::kInspectMarket, Scene::kInspectVillage));
     FinishInspection(visit, RunInspectionEvent(visit, ChooseInspectionEvent(visit)));
     return true;
 }

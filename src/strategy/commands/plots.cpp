@@ -7,7 +7,6 @@
 #include "core/rules/queries.h"
 #include "core/rules/rosters.h"
 #include "core/rules/territory.h"
-#include "framework/base/random.h"
 #include "messages/commands/plots.h"
 #include "messages/commands/shared.h"
 #include "strategy/commands/command_dialog.h"
@@ -61,7 +60,7 @@ bool SpreadsRumours(const PlotOrder& order) { return SpreadRumoursDegree(order.p
 void RunDefectorPlot(const PlotOrder& order, bool succeeds) {
     constexpr PlotReport kReports[] = {msg::kDefectorRefusedReport, msg::kOfficerShakenReport, msg::kDefectorWonReport};
     Scene scene = Scene::kDefectorWon;
-    if (!succeeds) scene = ChancePercent(50) ? Scene::kDefectorRefuses : Scene::kDefectorDrawsSword;
+    if (!succeeds) scene = PickScene(Scene::kDefectorRefuses, Scene::kDefectorDrawsSword);
     PlayCommandAnimation(scene, {order.target, order.plotter});
     ShowPlotReport(order, kReports[ToNumber(WinSecretDefector(order.plotter, order.target))]);
 }

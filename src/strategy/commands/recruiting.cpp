@@ -11,7 +11,6 @@
 #include "core/rules/queries.h"
 #include "core/rules/territory.h"
 #include "core/state/preferences.h"
-#include "framework/base/random.h"
 #include "messages/commands/recruiting.h"
 #include "messages/commands/shared.h"
 #include "strategy/commands/command_dialog.h"
@@ -29,7 +28,6 @@ namespace tessaral {
 namespace {
 
 constexpr int kMaxBribe = 1000;
-constexpr int kEvenChance = 50;
 
 bool IsOwnCity(CityId city) { return GetCityOwner(city) == CurrentForce(); }
 
@@ -72,13 +70,11 @@ void RunSearch(CityId city, OfficerId searcher) {
     switch (SearchCity(city, searcher)) {
         case SearchResult::kNobody: PlayCommandAnimation(Scene::kSearchInVain, {searcher}); break;
         case SearchResult::kFound:
-            PlayCommandAnimation(ChancePercent(kEvenChance) ? Scene::kSearchFoundAtHut : Scene::kSearchFoundOnRoad,
-                                 {searcher, found});
+            PlayCommandAnimation(PickScene(Scene::kSearchFoundAtHut, Scene::kSearchFoundOnRoad), {searcher, found});
             report = msg::kFoundOfficer;
             break;
         case SearchResult::kJoined:
-            PlayCommandAnimation(ChancePercent(kEvenChance) ? Scene::kSearchJoinedAtHut : Scene::kSearchJoinedOnRoad,
-                                 {searcher, found});
+            PlayCommandAnimation(PickScene(Scene::kSearchJoinedAtHut, Scene::kSearchJoinedOnRoad), {searcher, found});
             report = msg::kFoundOfficerJoined;
             break;
     }
@@ -161,44 +157,39 @@ public:
         player_.SetActorLookByOfficer(0, target_);
         player_.SetActorLookByOfficer(1, recruiter_);
         player_.ShowFrame();
-        recruiter_line_ = FormatMessage(msg::kRecruiterInvites, recruiter_, target_, ruler_);
-        ShowLines();
+        ShowLine(recruiter_, msg::kRecruiterInvites);
     }
 
     void TargetSays(Message<3> line) {
         player_.Run();
-        target_line_ = FormatMessage(line, target_, recruiter_, ruler_);
-        ShowLines();
+        ShowLine(target_, line);
     }
 
     void RecruiterSays(Message<3> line) {
         player_.Run();
-        recruiter_line_ = FormatMessage(line, recruiter_, target_, ruler_);
-        ShowLines();
+        ShowLine(recruiter_, line);
     }
 
     void Finish() { player_.RunToEnd(); }
 
 private:
-    void ShowLines() const {
+    /// The listener's window stays empty.
+    void ShowLine(OfficerId speaker, Message<3> line) const {
         SpeechWindow upper(recruiter_, GetUpperSpeechAnchor());
-        upper.SetText(recruiter_line_);
         SpeechWindow lower(target_, GetLowerSpeechAnchor(), PortraitSide::kRight);
-        if (!target_line_.empty()) lower.SetText(target_line_);
-        WaitMessageSpeed(kSpeechUnits);
+        const OfficerId listener = speaker == recruiter_ ? target_ : recruiter_;
+        (speaker == recruiter_ ? upper : lower).Say(FormatMessage(line, speaker, listener, ruler_));
     }
 
     AnimationPlayer player_;
     OfficerId recruiter_;
     OfficerId target_;
     OfficerId ruler_;
-    std::string recruiter_line_;
-    std::string target_line_;
 };
 
 Scene ChooseRecruitScene(RecruitResult result, bool was_free) {
     if (HasJoined(result)) {
-        return was_free || ChancePercent(kEvenChance) ? Scene::kRecruitAccepted : Scene::kRecruitAcceptedGift;
+        return was_free ? Scene::kRecruitAccepted : PickScene(Scene::kRecruitAccepted, Scene::kRecruitAcceptedGift);
     }
     if (result == RecruitResult::kRefused) return Scene::kRecruitRefused;
     return result == RecruitResult::kRecruiterTempted ? Scene::kRecruiterStandsFirm : Scene::kRecruiterWonOver;

@@ -45,9 +45,7 @@ bool IsAgentCandidate(OfficerId officer) {
     return !IsOfficerRuler(officer) && !IsOfficerGovernor(officer) && GetOfficerLoyalty(officer) == kMaxLoyalty;
 }
 
-CityList ListAgentBaseCities(ForceId force) {
-    return ListCitiesForTask(force, AgentDemands(TiredOfficers::kLeftOut));
-}
+CityList ListAgentBaseCities(ForceId force) { return ListCitiesForTask(force, AgentDemands(TiredOfficers::kLeftOut)); }
 
 CityList ChooseAgentTargetCities(const CityList& bases) {
     return CollectAllCitiesKeyed(CityFilter::kAll, [&](CityId city) {

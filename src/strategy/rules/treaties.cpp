@@ -115,7 +115,8 @@ void ConcludeJointOperation(ForceId proposer, const DiplomacyProposal& proposal,
         ResetForceRequests(proposer);
         AddForceHostility(proposer, proposal.target, kResentmentOfRefusedOperation);
     }
-    FinishEmbassy(proposer, proposal.envoy, kJointOperationVigour, accepted ? kJointOperationExperience : kRefusedExperience);
+    FinishEmbassy(proposer, proposal.envoy, kJointOperationVigour,
+                  accepted ? kJointOperationExperience : kRefusedExperience);
 }
 
 }  // namespace tessaral

@@ -3,6 +3,8 @@
 #include "core/records/game_state.h"
 #include "core/records/officer.h"
 #include "core/state/preferences.h"
+#include "framework/base/arithmetic.h"
+#include "framework/base/random.h"
 #include "framework/input/pointer.h"
 #include "ui/drawing/offscreen_canvas.h"
 #include "ui/scenes/scene_art.h"
@@ -117,6 +119,8 @@ void AnimationPlayer::ResetActors(SceneEvent event) {
 void AnimationPlayer::FastForwardToEnd() {
     while (!HasEnded()) Advance(false);
 }
+
+Scene PickScene(Scene first, Scene second) { return ChancePercent(kPercent / 2) ? first : second; }
 
 void PlayCommandAnimation(Scene scene, std::initializer_list<OfficerId> cast) {
     AnimationPlayer player(scene, SkipMode::kEndScene);

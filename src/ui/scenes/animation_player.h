@@ -66,4 +66,7 @@ private:
 /// Plays a scene up to its end, or a click. The actors from 0 on take the looks of the officers.
 void PlayCommandAnimation(Scene scene, std::initializer_list<OfficerId> cast = {});
 
+/// One of two stagings of the same thing, with even chance.
+Scene PickScene(Scene first, Scene second);
+
 }  // namespace tessaral

@@ -112,6 +112,25 @@ TEST_F(CovertCommand, ACityIsInspectedOnceAMonth) {
     EXPECT_FALSE(Give(CommandGroup::kCityAffairs, kInspect));
 }
 
+TEST_F(CovertCommand, BackingOutOfAnotherCitysInspectorLeadsToTheCities) {
+    const CityId second{2};
+    const OfficerId local = world.AddOfficer(second);
+    SetCityPlague(second);
+    ClickRow(0);
+    ClickRow(0);
+    ClickButton("對象城市"_big5);
+    ClickRow(1);
+    RightClick();
+    ClickRow(1);
+    ClickRow(0);
+    ClickOk();
+    ClickMenuRow(0);
+    EXPECT_TRUE(Give(CommandGroup::kCityAffairs, kInspect));
+    EXPECT_TRUE(IsCityInspected(second));
+    EXPECT_TRUE(HasOfficerActed(local));
+    EXPECT_FALSE(HasOfficerActed(officer));
+}
+
 TEST_F(CovertCommand, EachMenuRowOfAnInspectionDoesWhatItSays) {
     const struct {
         InspectionEvent event;
