@@ -1,5 +1,7 @@
-// Whole battles between players who answer at random, to find the states that no scripted test thinks of.
+// Whole battles, between players who answer at random and between computers, to find the states that no scripted test
+// thinks of.
 #include "battle/flow/shown_battle.h"
+#include "battle/quick/quick_battle.h"
 #include "battle/rules/abilities.h"
 #include "battle/settlement/settlement.h"
 #include "core/game_observer.h"
@@ -38,46 +40,69 @@ class Succession : public GameObserver {
     }
 };
 
-class WholeBattleTest : public BattleTest, public testing::WithParamInterface<int> {};
-
-TEST_P(WholeBattleTest, EndsWithEveryOfficerInHisPlace) {
-    Succession succession;
-    SetGameObserver(&succession);
-    WatchfulPlayer players(GetParam());
-    SetRandomSeed(GetParam());
-    world.AddOfficer(kDefenderCapital);
-    world.AddOfficer(CityId{7});
-    world.AddOfficer(kBattleCity);
-
-    Battlefield field = MakeTestBattlefield();
-    for (const Cell cell : kAllCells) {
-        if (cell.y >= 3) field.zones[cell] = cell.y == 4 || cell.y == 5 ? 0 : kNoZone;
-        if (field.terrain[cell] != Terrain::kCastle && players.Roll(3) == 0)
-            field.terrain[cell] = Terrain(1 + players.Roll(6));
-        if (cell.y > 6) field.terrain[cell] = Terrain::kObstacle;
+class WholeBattleTest : public BattleTest, public testing::WithParamInterface<int> {
+protected:
+    WholeBattleTest() {
+        SetGameObserver(&succession);
+        SetRandomSeed(GetParam());
+        SetDifficulty(GetParam() % (kDifficultyHard + 1));
+        for (const CityId city : {kDefenderCapital, CityId{7}, kBattleCity}) world.AddOfficer(city);
+        for (const Side side : kAllSides) RaiseArmy(side);
     }
-    for (const Side side : kAllSides) {
+    ~WholeBattleTest() override { SetGameObserver(nullptr); }
+
+    void RaiseArmy(Side side) {
         for (int count = IsMainSide(side) ? 6 : 2; count > 0; --count) {
             const OfficerId unit = AddUnit(
                 side, kNoCell, {.intelligence = 30 + players.Roll(70), .soldiers = 8000, .loyalty = players.Roll(100)});
             for (int skill = 0; skill < 12; ++skill) AddOfficerSkill(unit, Skill(players.Roll(kSkillCount)));
-            FormUp(unit, Formation(1 + players.Roll(kFormationCount - 1)));
+            for (int known = 0; known < 3; ++known) FormUp(unit, Formation(1 + players.Roll(kFormationCount - 1)));
             if (count == 2) SetUnitArrivalDelay(unit, players.Roll(40));
         }
         if (IsMainSide(side) && players.Roll(2) == 0) AddRuler(side, kNoCell);
-        if (side != Side::kAttackerPartner) MakePlayer(side);
     }
 
-    RunShownBattleOn(field);
-    SettleBattle();
-    SetGameObserver(nullptr);
-
-    world.ExpectConsistent();
-    for (const OfficerId officer : CollectAllOfficers(OfficerFilter::kServing)) {
-        EXPECT_TRUE(ListContains(CollectCityOfficers(OfficerFilter::kServing, GetOfficerCity(officer)), officer));
-        EXPECT_FALSE(HasBattleUnit(officer));
+    /// Mixed ground, so many rows deep, with the attackers' zone near its southern edge.
+    Battlefield MakeField(int rows) {
+        Battlefield field = MakeTestBattlefield();
+        for (const Cell cell : kAllCells) {
+            if (cell.y >= 3) field.zones[cell] = cell.y == rows - 3 || cell.y == rows - 2 ? 0 : kNoZone;
+            if (field.terrain[cell] != Terrain::kCastle && players.Roll(3) == 0)
+                field.terrain[cell] = Terrain(1 + players.Roll(6));
+            if (cell.y >= rows) field.terrain[cell] = Terrain::kObstacle;
+        }
+        return field;
     }
-    EXPECT_EQ(GetCityOwner(kBattleCity), GetCampMainForce(GetWinningCamp().value()));
+
+    void SettleAndExpectEveryOfficerInHisPlace() {
+        SettleBattle();
+        world.ExpectConsistent();
+        for (const OfficerId officer : CollectAllOfficers(OfficerFilter::kServing)) {
+            EXPECT_TRUE(ListContains(CollectCityOfficers(OfficerFilter::kServing, GetOfficerCity(officer)), officer));
+            EXPECT_FALSE(HasBattleUnit(officer));
+        }
+        EXPECT_EQ(GetCityOwner(kBattleCity), GetCampMainForce(GetWinningCamp().value()));
+    }
+
+    Succession succession;
+    WatchfulPlayer players{GetParam()};
+};
+
+TEST_P(WholeBattleTest, BetweenPlayers) {
+    for (const Side side : {Side::kDefender, Side::kDefenderAlly, Side::kAttacker}) MakePlayer(side);
+    RunShownBattleOn(MakeField(7));
+    SettleAndExpectEveryOfficerInHisPlace();
+}
+
+TEST_P(WholeBattleTest, BetweenComputers) {
+    RunShownBattleOn(MakeField(kMapRows));
+    SettleAndExpectEveryOfficerInHisPlace();
+}
+
+TEST_P(WholeBattleTest, Quick) {
+    SetQuietBattle(true);
+    RunQuickBattle();
+    SettleAndExpectEveryOfficerInHisPlace();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeBattleTest, testing::Range(1, 21));
