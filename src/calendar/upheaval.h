@@ -10,4 +10,13 @@ inline constexpr int kScriptedUpheavalBit = 79;
 
 inline bool IsUpheavalScripted() { return TestEventBit(kScriptedUpheavalBit); }
 
+/// Holds the mark for as long as it lives.
+class ScriptedUpheaval {
+public:
+    ScriptedUpheaval() { SetEventBit(kScriptedUpheavalBit); }
+    ~ScriptedUpheaval() { ClearEventBit(kScriptedUpheavalBit); }
+    ScriptedUpheaval(const ScriptedUpheaval&) = delete;
+    ScriptedUpheaval& operator=(const ScriptedUpheaval&) = delete;
+};
+
 }  // namespace tessaral

@@ -28,13 +28,6 @@ constexpr int kHostilityOfOldForce = 100;
 constexpr int kHostilityOfItsAllies = 50;
 constexpr int kHostilityOfOthers = 20;
 
-bool CanGovernorRebel(CityId city) {
-    if (IsCityUnowned(city)) return false;
-    const OfficerId governor = GetCityOfficerHead(city);
-    return !IsNoOfficer(governor) && !IsOfficerRuler(governor) && !IsPlantedAgent(governor) &&
-           !IsOfficerPledged(governor) && !IsSpecialPerson(governor);
-}
-
 bool RollAmbition(OfficerId governor) {
     const int loyalty = GetOfficerLoyalty(governor);
     const int honour = GetOfficerHonour(governor);
@@ -116,6 +109,13 @@ int HostilityToBreakaway(ForceId force, ForceId old_force, ForceId new_force) {
 }
 
 }  // namespace
+
+bool CanGovernorRebel(CityId city) {
+    if (IsCityUnowned(city)) return false;
+    const OfficerId governor = GetCityOfficerHead(city);
+    return !IsNoOfficer(governor) && !IsOfficerRuler(governor) && !IsPlantedAgent(governor) &&
+           !IsOfficerPledged(governor) && !IsSpecialPerson(governor);
+}
 
 bool RunGovernorIndependence() {
     const ForceId slot = FindFreeForceSlot();

@@ -8,6 +8,9 @@ namespace tessaral {
 /// The quarterly step; true when a governor has declared himself independent.
 bool RunGovernorIndependence();
 
+/// It has a governor who is no ruler, no hermit, and nobody's secret man.
+bool CanGovernorRebel(CityId city);
+
 /// The first slot without a force; none when all are taken.
 ForceId FindFreeForceSlot();
 

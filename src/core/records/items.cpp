@@ -77,6 +77,11 @@ bool DoesOfficerOwnItem(OfficerId officer, ItemId item) {
     return !IsNoOfficer(officer) && GetItemOwner(item) == officer;
 }
 
+bool DoesForceHoldItem(ForceId force, ItemId item) {
+    const OfficerId owner = GetItemOwner(item);
+    return !IsNoOfficer(owner) && (GetOfficerForce(owner) == force || IsPlantedAgentOf(owner, force));
+}
+
 bool OwnsItemInMask(OfficerId officer, ItemSet items) { return (GetOfficerItemSet(officer) & items) != 0; }
 
 ItemList ListOfficerItems(OfficerId officer, bool with_seal) {

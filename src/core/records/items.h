@@ -83,6 +83,8 @@ ItemSet GetItemKindMask(ItemId item);
 
 OfficerId GetItemOwner(ItemId item);
 bool DoesOfficerOwnItem(OfficerId officer, ItemId item);
+/// Its owner serves the force, openly or as its agent.
+bool DoesForceHoldItem(ForceId force, ItemId item);
 bool OwnsItemInMask(OfficerId officer, ItemSet items);
 inline bool OwnsItemOfSameKind(OfficerId officer, ItemId item) {
     return OwnsItemInMask(officer, GetItemKindMask(item));

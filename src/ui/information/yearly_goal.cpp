@@ -38,11 +38,6 @@ Message<0, 1, int> GetCityValueMessage(CityAttribute attribute) {
     }
 }
 
-bool DoesForceHoldItem(ForceId force, ItemId item) {
-    const OfficerId owner = GetItemOwner(item);
-    return !IsNoOfficer(owner) && (GetOfficerForce(owner) == force || IsPlantedAgentOf(owner, force));
-}
-
 std::string DescribeOpenGoal(ForceId force, const ForceObjective& goal) {
     const OfficerId other_ruler = GetForceRuler(goal.force);
     switch (goal.kind) {
