@@ -1,6 +1,9 @@
 #include "calendar/month_step.h"
 
+#include "calendar/court/court_events.h"
 #include "calendar/event_chains.h"
+#include "calendar/history/historical_events.h"
+#include "calendar/objectives/ruler_objectives.h"
 #include "core/game_observer.h"
 #include "core/records/city.h"
 #include "core/records/game_state.h"
@@ -15,12 +18,6 @@
 
 namespace tessaral {
 namespace {
-
-void RunRulerEvents() {}  // STUB: the chain is not built yet.
-
-void UpdateRulerObjectives() {}  // STUB: the objectives are not built yet.
-
-void RunHistoricalEvents() {}  // STUB: the chain is not built yet.
 
 void RepairServingList(CityId city) {
     const OfficerId head = GetCityOfficerHead(city);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calendar/lots.h"
 #include "calendar/presenter/narration.h"
 #include "core/records/city.h"
 #include "core/rules/queries.h"
@@ -80,7 +81,8 @@ Response Deliberate(const Court& court, Matter matter, OfficerId suspect) {
     Speak(court.ruler, msg::kRulerHearsCaller, court.ruler);
     Speak(court.advisor, msg::kAdviserBegsAWord, court.advisor, court.ruler);
     const bool thieves = matter == Matter::kThieves;
-    Speak(court.ruler, thieves ? Message<2>(msg::kRulerReadsOfThieves) : msg::kRulerReadsOfSuspect, court.ruler, suspect);
+    Speak(court.ruler, thieves ? Message<2>(msg::kRulerReadsOfThieves) : msg::kRulerReadsOfSuspect, court.ruler,
+          suspect);
 
     const Response response = thieves ? AskForResponse(kThievesMenu) : AskForResponse(kSuspectMenu);
     const Exchange& order = response == Response::kIgnore   ? kOrderToLetPass
@@ -99,12 +101,8 @@ void PlayExchange(const Exchange& exchange, OfficerId ruler, OfficerId suspect) 
 /// The loyalty that an inquiry costs; a charming ruler gives less offence.
 int OffenceGivenBy(OfficerId ruler) { return std::max(150 - GetOfficerCharm(ruler), 0) / 10; }
 
-/// He goes where the force has no say, if there is such a place.
 void DriveAway(OfficerId critic, ForceId force) {
-    const CityId refuge = PickHighest(CollectAllCities(), [force](CityId city) {
-        return RandomBelow(100) + (GetCityOwner(city) == force ? 1 : 101);
-    });
-    MoveOfficerToCity(critic, refuge);
+    MoveOfficerToCity(critic, PickRefuge(CollectAllCities(), force));
     SetOfficerShunnedForce(critic, force);
 }
 
@@ -143,7 +141,8 @@ void Behead(const Court& court, Matter matter, OfficerId suspect) {
     PlayExchange(kSentences[ToNumber(matter)], court.ruler, suspect);
     TellBadNews(msg::kSuspectIsBeheaded, suspect);
     SubForceReputation(court.force, kReputationCostOfBeheading);
-    if (matter == Matter::kDisloyalOfficer) ReturnSoldiersToReserve(suspect, court.capital, GetOfficerSoldiers(suspect));
+    if (matter == Matter::kDisloyalOfficer)
+        ReturnSoldiersToReserve(suspect, court.capital, GetOfficerSoldiers(suspect));
     RemoveOfficerFromPlay(suspect);
 }
 

@@ -82,7 +82,8 @@ ForceList GatherLeague(ForceId enemy) {
     for (PersonId candidate : kLeagueCandidates) {
         const ForceId force = GetForceRuledBy(candidate);
         if (IsNoForce(force) || AreForcesAllied(force, enemy)) continue;
-        if (!IsPlayerForce(force) || RunMessageForResult(msg::kLeagueCallsLord, GetForceRuler(force)) != 0) enlist(force);
+        if (!IsPlayerForce(force) || RunMessageForResult(msg::kLeagueCallsLord, GetForceRuler(force)) != 0)
+            enlist(force);
     }
     return members;
 }
@@ -115,8 +116,8 @@ void SackLuoyang(ForceId force) {
     const int thoroughness = SubFloorZero(GetOfficerWar(GetForceRuler(force)), 10) + 1;
     AddForceGold(force, PercentOf(MulDiv(size, GetCityCommerce(kLuoyang), 6), thoroughness));
     AddForceProvisions(force, PercentOf(MulDiv(size, GetCityDevelopment(kLuoyang), 4), thoroughness));
-    for (CityAttribute attribute :
-         {CityAttribute::kDevelopment, CityAttribute::kFloodControl, CityAttribute::kCommerce, CityAttribute::kDefence}) {
+    for (CityAttribute attribute : {CityAttribute::kDevelopment, CityAttribute::kFloodControl, CityAttribute::kCommerce,
+                                    CityAttribute::kDefence}) {
         SubCityAttribute(kLuoyang, attribute, PercentOf(GetCityAttribute(kLuoyang, attribute), kRuinedPercent));
     }
     SubCityPopulation(kLuoyang, GetCityPopulation(kLuoyang) / 2);
@@ -157,7 +158,8 @@ void RunCapitalMove() {
 }  // namespace
 
 void RunChainPlotEvents() {
-    for (Message<> step : {msg::kPlotBanquet, msg::kPlotPavilion, msg::kPlotOath}) ApplyPlotStep(RunMessageForResult(step));
+    for (Message<> step : {msg::kPlotBanquet, msg::kPlotPavilion, msg::kPlotOath})
+        ApplyPlotStep(RunMessageForResult(step));
     if (const int outcome = RunMessageForResult(msg::kTyrantIsSlain); outcome != 0) ApplyTyrantsDeath(outcome);
     RunAprilDiscontentCheck();
 }

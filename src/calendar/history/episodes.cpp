@@ -85,7 +85,8 @@ void ApplyVisit(int outcome) {
 
 void ApplyPangTong(int outcome) {
     if (outcome != kAgreed || !IsCastReady(kLiuBei, {kPangTong})) return;
-    if (JoinWholeheartedly(kPangTong, Officer(kLiuBei))) SetOfficerStatus(Officer(kPangTong), OfficerStatus::kStrategist);
+    if (JoinWholeheartedly(kPangTong, Officer(kLiuBei)))
+        SetOfficerStatus(Officer(kPangTong), OfficerStatus::kStrategist);
     AdjustReputation(kLiuBei, kRenown);
 }
 
@@ -140,7 +141,8 @@ void ApplyMemorial(int outcome) {
 void ApplyRecall(int) {
     if (!IsCastReady(kLiuShan, {kJiangWei, kYanYu})) return;
     const OfficerId favourite = Officer(kYanYu);
-    if (MoveWithoutChangingSides(favourite, kTianshui) && IsOfficerServing(favourite)) MakeGovernor(kTianshui, favourite);
+    if (MoveWithoutChangingSides(favourite, kTianshui) && IsOfficerServing(favourite))
+        MakeGovernor(kTianshui, favourite);
     MoveWithoutChangingSides(Officer(kJiangWei), kChengdu);
     AdjustPersonLoyalty(kJiangWei, -10);
     AdjustReputation(kLiuShan, -kRenown);

@@ -106,7 +106,8 @@ void RunLiaodongRevolt() {
 
 void RunYuanShusClaim() {
     enum Outcome { kClaimed = 1, kSunCeBreaksAway };
-    if (!AreInPlay({cast::kYuanShu}) || GetItemOwner(item::kImperialSeal) != FindOfficerByPortrait(cast::kYuanShu)) return;
+    if (!AreInPlay({cast::kYuanShu}) || GetItemOwner(item::kImperialSeal) != FindOfficerByPortrait(cast::kYuanShu))
+        return;
     const int outcome = RunMessageForResult(msg::kYuanShuClaimsThrone);
     if (outcome != kClaimed && outcome != kSunCeBreaksAway) return;
 

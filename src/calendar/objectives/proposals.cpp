@@ -80,7 +80,8 @@ Proposal ProposeMilitaryObjective(ForceId force, OfficerId) {
     constexpr int kLevyForWar = 15000;
     const CityList targets = ShuffledCities(CityFilter::kForeign | CityFilter::kAttackable, force);
     for (CityId city : targets) {
-        if (DeservesAttack(force, GetCityOwner(city))) return Propose(MakeCityObjective(city), msg::kProposeStrikeAtFoe);
+        if (DeservesAttack(force, GetCityOwner(city)))
+            return Propose(MakeCityObjective(city), msg::kProposeStrikeAtFoe);
     }
 
     const int fronts = static_cast<int>(targets.size());
@@ -88,7 +89,8 @@ Proposal ProposeMilitaryObjective(ForceId force, OfficerId) {
     if (fronts < kFewCities && soldiers < fronts * kSoldiersPerFront) {
         return Propose(MakeSoldiersObjective(soldiers + fronts * kSoldiersPerFront / 2), msg::kProposeSoldiers);
     }
-    if (soldiers < kSoldiersForWar) return Propose(MakeSoldiersObjective(soldiers + kLevyForWar), msg::kProposeSoldiers);
+    if (soldiers < kSoldiersForWar)
+        return Propose(MakeSoldiersObjective(soldiers + kLevyForWar), msg::kProposeSoldiers);
     if (targets.empty()) return std::nullopt;
     return Propose(MakeCityObjective(LeastDefended(targets)), msg::kProposeStrikeAtWeakest);
 }

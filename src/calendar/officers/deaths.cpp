@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "calendar/history/event_steps.h"
 #include "calendar/presenter/narration.h"
-#include "core/game_observer.h"
 #include "core/records/city.h"
 #include "core/records/force.h"
 #include "core/records/formations.h"
@@ -19,6 +19,8 @@
 #include "core/world/cities.h"
 #include "framework/base/random.h"
 #include "messages/calendar/officers.h"
+#include "messages/events/shu.h"
+#include "messages/events/wu.h"
 
 namespace tessaral {
 namespace {
@@ -37,24 +39,16 @@ void AfterZhugeLiang(OfficerId dying, int /*outcome*/) {
         GiveItem(item::kTwentyFourChapters, pupil);
 }
 
-/// One who serves does not move into another force's city, which would make him change sides.
-void MoveToJianye(OfficerId officer) {
-    const bool unowned = IsCityUnowned(cities::kJianye);
-    if (IsOfficerServing(officer) && !unowned && GetCityOwner(cities::kJianye) != GetOfficerForce(officer)) return;
-    MoveOfficerToCity(officer, cities::kJianye);
-    if (unowned) GetGameObserver().OnCityChangedHands(cities::kJianye);
-}
-
 void AfterZhangHong(OfficerId /*dying*/, int outcome) {
     constexpr int kAdviceTaken = 1;
     if (outcome != kAdviceTaken) return;
     AddCityLoyalty(cities::kJianye, 10);
     if (const OfficerId lord = FindOfficerByPortrait(cast::kSunQuan); !IsNoOfficer(lord)) {
-        MoveToJianye(lord);
+        MoveWithoutChangingSides(lord, cities::kJianye);
         if (!IsNoForce(GetOfficerForce(lord))) AddForceReputation(GetOfficerForce(lord), 50);
     }
     if (const OfficerId minister = FindOfficerByPortrait(cast::kZhangZhao); !IsNoOfficer(minister)) {
-        MoveToJianye(minister);
+        MoveWithoutChangingSides(minister, cities::kJianye);
         AddOfficerLoyalty(minister, 10);
     }
 }
@@ -65,10 +59,9 @@ struct SpecialDeath {
     void (*apply)(OfficerId dying, int outcome);
 };
 
-// STUB: the two scripts are not written yet; use their names once they are.
 constexpr SpecialDeath kSpecialDeaths[] = {
-    {cast::kZhugeLiang, Message<1>(43113), AfterZhugeLiang},
-    {cast::kZhangHong, Message<1>(49103), AfterZhangHong},
+    {cast::kZhugeLiang, msg::kZhugeLiangsLastWords, AfterZhugeLiang},
+    {cast::kZhangHong, msg::kZhangHongsLastLetter, AfterZhangHong},
 };
 
 bool RunSpecialDeathScript(OfficerId officer) {
