@@ -24,7 +24,7 @@ void ShowUnification(ForceId force) {
     GetMainContext().BlitImage256(GetPlayArea(), LoadDataFile("A:PRE_END.JX", kPictureBytes));
     PlayMusic(MusicPiece::kVictory);
     SetMusicRepeat(false);
-    FadeToPalette(PaletteKind::k256Colours, GetEndingPalette());
+    FadeToPalette(PaletteKind::k256Colours, kEndingPalette);
 
     ShowOkMessage(Format("%s於%d年統一了全中國。"_big5, GetForceName(force), GetYear()));
     while (IsMusicPlaying()) {

@@ -1,5 +1,6 @@
 #include "app/shell/closing_logo.h"
 
+#include "app/shell/logo_layout.h"
 #include "framework/files/game_files.h"
 #include "framework/graphics/palette.h"
 #include "framework/sound/music.h"
@@ -11,17 +12,7 @@
 namespace tessaral {
 namespace {
 
-constexpr std::size_t kLogoFileSize = 8463;
-constexpr std::size_t kPaletteBytes = std::size_t{16} * kBytesPerTriplet;
-
-struct LogoPicture {
-    /// Of its compressed stream.
-    std::size_t offset;
-    /// In the play area.
-    Rect place;
-};
-
-constexpr LogoPicture kLogoPictures[] = {{48, {216, 96, 208, 112}}, {7260, {184, 224, 272, 40}}};
+constexpr std::size_t kPaletteBytes = std::size_t{kLogoColours} * kBytesPerTriplet;
 
 }  // namespace
 
