@@ -34,7 +34,6 @@ inline constexpr EndingInk kEndingInks[] = {
     {"gold", 0xE8B440},
     {"wine", 0x6E2228},
     {"pink", 0xF2B0B0},
-    {"grass", 0x8FAE62},
     {"haze", 0xB4BCC0},
     {"dawn_wash", 0x5C86AC, 0xFBE2B0, 32},
     {"glory_wash", 0xE0783C, 0xFCE8B4, 24},

@@ -42,7 +42,7 @@ Bytes BuildLogo(const PictureKit& kit) {
     for (std::size_t i = 0; i < std::size(kLogoPictures); ++i) {
         const LogoPicture& picture = kLogoPictures[i];
         const SourcePlace& source = kit.PlaceOf(picture.name);
-        const Bytes stream = EncodeCompressed(kit.Render(picture.name, picture.place.width, picture.place.height), source);
+        const Bytes stream = EncodeCompressed(kit.Render(picture.name, picture.place.w, picture.place.h), source);
         const std::size_t end = i + 1 < std::size(kLogoPictures) ? kLogoPictures[i + 1].offset : kLogoFileSize;
         if (picture.offset + stream.size() > end) {
             throw DataError(source, "packs to " + std::to_string(stream.size()) + " bytes, but has room for " +

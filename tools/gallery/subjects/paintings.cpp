@@ -38,7 +38,7 @@ void AddLogo(const Gallery& gallery) {
     Image screen(kPlayAreaSize.x, kPlayAreaSize.y);
     for (const LogoPicture& picture : kLogoPictures) {
         const Rect& place = picture.place;
-        Paste(screen, DecodeCompressed(Slice(file, picture.offset), place.width, place.height), place.x, place.y);
+        Paste(screen, DecodeCompressed(Slice(file, picture.offset), place.w, place.h), place.x, place.y);
     }
     Palette palette;
     palette.SetStoredTriplets(Slice(file, 0, kLogoPictures[0].offset), 4);
