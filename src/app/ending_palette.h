@@ -19,7 +19,8 @@ struct EndingInk {
     int shades = 1;
 };
 
-/// The inks follow the interface's colours, in which the box over the picture is drawn.
+/// The inks follow the interface's colours, in which the box over the picture is drawn. The screen can show
+/// 214 shades of them in all.
 inline constexpr int kFirstEndingInk = 16;
 
 inline constexpr EndingInk kEndingInks[] = {

@@ -1,6 +1,5 @@
 // Writes the strategic map in both its forms with its palettes, the picture of the whole country, and the small
 // pictures that belong to the map.
-#include "framework/graphics/color_mode.h"
 #include "tools/data/common/data_step.h"
 #include "tools/data/common/files.h"
 #include "tools/data/map/map_print.h"
@@ -19,10 +18,6 @@ Bytes EncodeStrips(const Image& map, PictureForm form) {
         strips.insert(strips.end(), strip.begin(), strip.end());
     }
     return strips;
-}
-
-Image AsPixelValues(const Image& map) {
-    return MakeImage(map.Width(), map.Height(), [&](int x, int y) { return map.At(x, y) + kFirstColorPixel; });
 }
 
 /// Each frame is drawn once, in the map's inks, and stored in both forms.

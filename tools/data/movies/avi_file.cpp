@@ -74,7 +74,8 @@ public:
         std::uint8_t* next = packet->data;
         for (int at = first; at < first + kSamplesPerFrame; ++at) {
             for (const float level : {sound.left[at], sound.right[at]}) {
-                const long sample = std::lround(std::clamp(level, -1.0F, 1.0F) * std::numeric_limits<std::int16_t>::max());
+                const long sample =
+                    std::lround(std::clamp(level, -1.0F, 1.0F) * std::numeric_limits<std::int16_t>::max());
                 *next++ = static_cast<std::uint8_t>(sample);
                 *next++ = static_cast<std::uint8_t>(sample >> 8);
             }
@@ -149,7 +150,8 @@ private:
 
 }  // namespace
 
-void WriteAvi(const std::string& path, Point size, const std::function<Cel(int)>& frame_at, const sound::Stereo& sound) {
+void WriteAvi(const std::string& path, Point size, const std::function<Cel(int)>& frame_at,
+              const sound::Stereo& sound) {
     AviWriter writer(path, size);
     const int frames = static_cast<int>(sound.left.size()) / kSamplesPerFrame;
     for (int number = 0; number < frames; ++number) {

@@ -20,7 +20,8 @@ void CompileMovie(const std::filesystem::path& data, const std::string& storyboa
     PictureKit kit = LoadEndingKit(data);
     kit.Add(data / "movies");
     const Camera camera(storyboard, kit);
-    WriteAvi(output, kMovieSize, [&](int time) { return camera.FrameAt(time); }, music);
+    WriteAvi(
+        output, kMovieSize, [&](int time) { return camera.FrameAt(time); }, music);
 }
 
 }  // namespace

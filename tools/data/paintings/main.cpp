@@ -54,13 +54,16 @@ Bytes BuildLogo(const PictureKit& kit) {
     return file;
 }
 
+Bytes BuildEnding(const PictureKit& kit) {
+    return Encode(AsPixelValues(kit.Render("unification", kPlayAreaSize.x, kPlayAreaSize.y)), PictureForm::kBytes);
+}
+
 void CompilePaintings(const DataFolders& folders) {
     const PictureKit kit(folders.data / "pictures/paintings");
     WriteBinaryFile(folders.game / "ESTL.JX", BuildEvents(kit));
     WriteBinaryFile(folders.game / "ITEM.JX", BuildTreasures(kit));
     WriteBinaryFile(folders.game / "LOGO.JX", BuildLogo(kit));
-    WriteBinaryFile(folders.game / "PRE_END.JX",
-                    Paint(LoadEndingKit(folders.data), "unification", kPlayAreaSize, PictureForm::kBytes));
+    WriteBinaryFile(folders.game / "PRE_END.JX", BuildEnding(LoadEndingKit(folders.data)));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/graphics/color_mode.h"
 #include "tools/data/picture/palette.h"
 
 namespace tessaral::tools {
@@ -114,6 +115,10 @@ Bytes Encode(const Image& image, PictureForm form, const SourcePlace& source) {
         case PictureForm::kBytes: bytes.assign(image.Pixels().begin(), image.Pixels().end()); break;
     }
     return bytes;
+}
+
+Image AsPixelValues(const Image& image) {
+    return MakeImage(image.Width(), image.Height(), [&](int x, int y) { return image.At(x, y) + kFirstColorPixel; });
 }
 
 Bytes EncodeCompressed(const Image& image, const SourcePlace& source) {

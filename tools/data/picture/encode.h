@@ -12,6 +12,9 @@ namespace tessaral::tools {
 /// is a set bit.
 Bytes Encode(const Image& image, PictureForm form, const SourcePlace& source = {});
 
+/// The surface's pixel values for the image's colours: what a 256-colour picture holds that is copied straight to it.
+Image AsPixelValues(const Image& image);
+
 /// The shortest compressed line stream of a 16-colour image, without the palette that a file may put before it.
 Bytes EncodeCompressed(const Image& image, const SourcePlace& source = {});
 

@@ -2,6 +2,7 @@
 #include "app/shell/logo_layout.h"
 #include "framework/files/game_files.h"
 #include "framework/files/lz_archive.h"
+#include "framework/graphics/color_mode.h"
 #include "tools/data/paintings/subjects.h"
 #include "tools/data/picture/compose.h"
 #include "tools/data/picture/decode.h"
@@ -28,7 +29,8 @@ void AddTreasures(const Gallery& gallery) {
     const Bytes file = LoadDataFile("ITEM.JX");
     std::vector<LabelledImage> sheet;
     for (std::size_t item = 0; item < std::size(kTreasurePaintings); ++item) {
-        sheet.push_back({std::to_string(item), Decode(Slice(file, item * kBytes), kItemPictureSize.x, kItemPictureSize.y)});
+        sheet.push_back(
+            {std::to_string(item), Decode(Slice(file, item * kBytes), kItemPictureSize.x, kItemPictureSize.y)});
     }
     gallery.AddContactSheets("treasures", sheet, 2);
 }
@@ -48,8 +50,9 @@ void AddLogo(const Gallery& gallery) {
 void AddEnding(const Gallery& gallery) {
     Palette palette;
     palette.SetStoredTriplets(kEndingPalette, 8);
-    gallery.AddPage("ending", Decode(LoadDataFile("PRE_END.JX"), kPlayAreaSize.x, kPlayAreaSize.y, PictureForm::kBytes),
-                    palette);
+    const Image stored = Decode(LoadDataFile("PRE_END.JX"), kPlayAreaSize.x, kPlayAreaSize.y, PictureForm::kBytes);
+    const auto colour_at = [&](int x, int y) { return stored.At(x, y) - kFirstColorPixel; };
+    gallery.AddPage("ending", MakeImage(stored.Width(), stored.Height(), colour_at), palette);
 }
 
 const GallerySubject kPaintings("paintings", [](const Gallery& gallery) {
