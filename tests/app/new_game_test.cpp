@@ -142,6 +142,23 @@ TEST_F(NewGame, TheScreenFoundsForcesByButtonAndOnTheMap) {
     EXPECT_EQ(RunGame(), kExitSuccess);
 }
 
+TEST_F(NewGame, TheBannerComesWithTheFirstCityAndStays) {
+    const auto banner_colour = [] { return ColourAt(GetPlayArea().Position() + Point{148, 50}); };
+    const CityId city{1};
+    ChooseScenario(kFullScenario);
+    input.Then([&] { EXPECT_NE(banner_colour(), colour::kBlack); });
+    ClickCity(city);
+    Bytes with_banner;
+    input.Then([&] {
+        EXPECT_EQ(banner_colour(), colour::kBlack);
+        with_banner = ScreenPixels();
+    });
+    ClickInWindow({360, 200});
+    input.Then([&] { EXPECT_EQ(ScreenPixels(), with_banner); });
+    CloseWindow();
+    EXPECT_EQ(RunGame(), kExitSuccess);
+}
+
 TEST_F(NewGame, NoRulerCanBeAddedWhenEveryForceIsInUse) {
     Register({30});
     Load();

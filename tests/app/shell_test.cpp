@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <new>
+
 #include "app/ending.h"
 #include "app/shell/game_window.h"
 #include "core/files/scenarios.h"
@@ -106,6 +108,12 @@ TEST_F(Shell, APlayersUnificationEndsWithTheMovieAndTheComputersLeadsToTheOpenin
     });
     EXPECT_EQ(status, kExitSuccess);
     EXPECT_THAT(host.video.movies.back().file, HasSubstr("END.AVI"));
+}
+
+TEST_F(Shell, LeavesByTheLogoWhenMemoryRunsOutInPlay) {
+    ClickLogo();
+    EXPECT_EQ(RunGame([] { std::get_new_handler()(); }), kExitOutOfMemory);
+    EXPECT_TRUE(input.IsScriptDone());
 }
 
 TEST_F(Shell, EndsWithTheLastPlayersForce) {

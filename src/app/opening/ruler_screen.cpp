@@ -95,7 +95,7 @@ private:
         Context().OutlineRect(InsetRect(kMapRect, -1), colour::kTan);
         DrawWholeMapPicture(MapContext());
         for (CityId city : AllCities()) DrawCity(city, false);
-        DrawCityBanner(MapContext(), pointed_city_);
+        if (!IsNoCity(pointed_city_)) DrawCityBanner(MapContext(), pointed_city_);
     }
 
     /// Sets its caption and colours, and draws the force's mark beside it.
@@ -111,9 +111,10 @@ private:
         FillWithForceColour(Context(), InsetRect(mark, 1), force);
     }
 
+    /// The banner comes with the first city that is pointed at, and names the last.
     void PointAt(CityId city) {
-        if (std::exchange(pointed_city_, city) == city) return;
-        const ScreenUpdateBatch batch;
+        if (IsNoCity(city) || city == pointed_city_) return;
+        pointed_city_ = city;
         DrawCityBanner(MapContext(), city);
     }
 

@@ -6,8 +6,10 @@
 #include "battle/duel/duel_screen.h"
 #include "battle/view/battle_screen.h"
 #include "core/records/game_records.h"
+#include "core/records/game_state.h"
 #include "core/script/format_message.h"
 #include "framework/files/game_files.h"
+#include "framework/graphics/palette.h"
 #include "framework/memory/out_of_memory.h"
 #include "framework/movie/movie.h"
 #include "framework/sound/music.h"
@@ -21,6 +23,7 @@
 #include "ui/art/number_pad_sheet.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/drawing/button_graphics.h"
+#include "ui/drawing/portraits.h"
 #include "ui/screen/palettes.h"
 #include "ui/screen/screen_layout.h"
 #include "ui/screen/shared_windows.h"
@@ -42,14 +45,15 @@ struct RequiredFile {
 
 constexpr std::size_t kMapPixels = std::size_t{kMapSize.x} * kMapSize.y;
 constexpr RequiredFile k16ColourFiles[] = {{"A:MAINMAP.JX", kMapPixels / 2}};
-constexpr RequiredFile k256ColourFiles[] = {{"A:MAP256.JX", kMapPixels}, {"A:PAL256.JX", 2556}};
+constexpr RequiredFile k256ColourFiles[] = {{"A:MAP256.JX", kMapPixels},
+                                            {"A:PAL256.JX", kSeasonCount* kMapInkCount* kBytesPerTriplet}};
 constexpr RequiredFile kCommonFiles[] = {
-    {"A:KAODATA.JX", std::size_t{PersonId::kCount} * 1920},
+    {"A:KAODATA.JX", PersonId::kCount* kPortraitBytes},
     {"A:HEXMAP.JX"},
     {"A:HEXGRP.JX"},
     {"A:HANIME.JX"},
     {"A:CALC.JX", kNumberPadSheet.bytes},
-    {"A:MAPANM.JX", 22336},
+    {"A:MAPANM.JX", kFormationChart.offset + kFormationChart.Bytes()},
     {"A:MAINWIN.JX", kCommandPanelSheet.bytes},
 };
 

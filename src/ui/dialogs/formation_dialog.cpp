@@ -15,7 +15,7 @@
 #include "ui/screen/screen_layout.h"
 #include "ui/widgets/picture_buttons.h"
 #include "ui/widgets/text_buttons.h"
-#include "ui/windows/window.h"
+#include "ui/windows/movable_window.h"
 
 namespace tessaral {
 namespace {
@@ -77,14 +77,13 @@ constexpr ChartAxis kAxes[] = {
     {&FormationRatings::defence, 16, 150},    {&FormationRatings::attack, 16, 210},
 };
 
-std::optional<Point> dragged_to;
+RememberedPlace remembered_place;
 
 constexpr Formation FormationOfPage(int page) { return static_cast<Formation>(page + 1); }
 
 Rect PlaceDialog() {
-    if (dragged_to) return RectFromPoints(*dragged_to, kDialogSize);
     const Point centred = (GetGameArea().Size() - kDialogSize) / 2;
-    return RectFromPoints({TruncateToGrid(centred.x), centred.y}, kDialogSize);
+    return remembered_place.Or(RectFromPoints({TruncateToGrid(centred.x), centred.y}, kDialogSize));
 }
 
 /// Its modal loop is cancelled when the choice is to be thrown away.
@@ -140,10 +139,7 @@ private:
         DrawFormationInfo();
     }
 
-    void OnFreeAreaClick(Point /*point*/) override {
-        DragWindow();
-        dragged_to = Origin();
-    }
+    void OnFreeAreaClick(Point /*point*/) override { remembered_place.Drag(*this); }
 
     void DrawField(const Rect& field, std::string_view text) {
         Context().FillTiledBackground(field);

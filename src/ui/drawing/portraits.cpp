@@ -6,13 +6,11 @@
 
 #include "core/records/officer.h"
 #include "framework/files/game_files.h"
-#include "framework/images/image_forms.h"
 
 namespace tessaral {
 namespace {
 
 constexpr std::string_view kPortraitFile = "A:KAODATA.JX";
-constexpr std::size_t kPortraitBytes = PlanarImageBytes(kPortraitSize, kPlanesOf8Colors);
 constexpr std::size_t kCachedPortraits = 32;
 constexpr std::array<std::uint8_t, kPortraitBytes> kBlankPortrait{};
 

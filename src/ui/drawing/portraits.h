@@ -2,11 +2,13 @@
 #pragma once
 
 #include "core/records/ids.h"
+#include "framework/images/image_forms.h"
 #include "ui/drawing/draw_context.h"
 
 namespace tessaral {
 
 inline constexpr Point kPortraitSize{64, 80};
+inline constexpr std::size_t kPortraitBytes = PlanarImageBytes(kPortraitSize, kPlanesOf8Colors);
 
 struct PortraitLook {
     /// The frame lies outside the portrait, 4 pixels on every side.

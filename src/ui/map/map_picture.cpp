@@ -16,7 +16,6 @@ namespace {
 constexpr std::size_t kMapPixels = std::size_t{kMapSize.x} * kMapSize.y;
 constexpr int kStripPixels = kMapStripWidth * kMapSize.y;
 constexpr Point kMarkerSize{kCityMarkerSize, kCityMarkerSize};
-constexpr int kMarkerRise = 16;
 constexpr Point kPatternSize{8, 2};
 
 /// Both hold a pixel value a byte, row by row.
@@ -106,7 +105,7 @@ void RedrawAllCityMarkers() {
 
 Rect GetCityMarkerRect(CityId city) {
     const Point point = GetCityMainMapPoint(city);
-    return RectFromPoints({point.x / kPixelsPerGroup * kPixelsPerGroup, point.y - kMarkerRise}, kMarkerSize);
+    return RectFromPoints({point.x / kPixelsPerGroup * kPixelsPerGroup, point.y - kCityMarkerRise}, kMarkerSize);
 }
 
 ByteSpan GetMapRow(int y) {

@@ -7,6 +7,9 @@
 
 namespace tessaral {
 
+/// How far an owner's marker reaches above the town.
+inline constexpr int kCityMarkerRise = 16;
+
 /// Reads the map for the screen's number of colours, and paints the markers. See also `LoadMainWindowData`.
 void LoadMapPicture();
 

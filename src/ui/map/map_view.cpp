@@ -14,8 +14,6 @@ namespace tessaral {
 namespace {
 
 constexpr Point kTownSize{32, 32};
-/// How far an owner's marker reaches above the town.
-constexpr int kMarkerRise = 16;
 
 Point view_origin;
 
@@ -61,7 +59,7 @@ Point NearestViewOrigin(Point wanted) {
 
 /// Both edges count, so the rectangle is a pixel larger than the town.
 Rect GetCityHitRect(CityId city) {
-    const Point rise{0, IsCityUnowned(city) ? 0 : kMarkerRise};
+    const Point rise{0, IsCityUnowned(city) ? 0 : kCityMarkerRise};
     return RectFromPoints(GetCityMainMapPoint(city) - rise, kTownSize + rise + Point{1, 1});
 }
 
