@@ -2,6 +2,7 @@
 
 #include "calendar/court/private_matters.h"
 #include "calendar/presenter/narration.h"
+#include "calendar/reputation.h"
 #include "core/rules/queries.h"
 #include "core/world/cast.h"
 #include "framework/base/random.h"
@@ -32,11 +33,7 @@ OfficerId PickVisitor(ForceId force) {
 
 void SpreadVerdict(ForceId force, bool favourable) {
     const int change = 30 + RandomBelow(21);
-    if (favourable) {
-        AddForceReputation(force, change);
-    } else {
-        SubForceReputation(force, change);
-    }
+    AdjustReputation(force, favourable ? change : -change);
 }
 
 /// Whether the verdict is favourable; nothing when the ruler will not hear it.

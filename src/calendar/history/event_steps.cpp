@@ -50,15 +50,6 @@ void AdjustForceCitySupport(ForceId force, int gain) {
     for (CityId city : CollectCities(CityFilter::kOwn, capital)) AddCityLoyalty(city, gain);
 }
 
-void AdjustReputation(ForceId force, int change) {
-    if (IsNoForce(force)) return;
-    if (change >= 0) {
-        AddForceReputation(force, change);
-    } else {
-        SubForceReputation(force, -change);
-    }
-}
-
 bool IsCityOpenTo(CityId city, ForceId force) { return IsCityUnowned(city) || GetCityOwner(city) == force; }
 
 bool MoveWithoutChangingSides(OfficerId officer, CityId city) {

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "calendar/reputation.h"
 #include "core/records/ids.h"
 
 namespace tessaral {
@@ -22,7 +23,6 @@ void AdjustPersonLoyalty(PersonId person, int change);
 void AdjustForceLoyalty(ForceId force, int change);
 /// The people's loyalty in all of its cities.
 void AdjustForceCitySupport(ForceId force, int gain);
-void AdjustReputation(ForceId force, int change);
 inline void AdjustReputation(PersonId person, int change) { AdjustReputation(GetPersonForce(person), change); }
 
 // Moves. Each tells whether it was made.

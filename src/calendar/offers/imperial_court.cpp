@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calendar/presenter/narration.h"
+#include "calendar/reputation.h"
 #include "core/records/city.h"
 #include "core/records/force.h"
 #include "core/records/game_state.h"
@@ -32,6 +33,8 @@ constexpr int kLeastPrestigeOfChampion = 250;
 constexpr int kChanceToBeCalled = 25;
 constexpr int kMoraleOfEdict = 20;
 constexpr int kHostilityOfEdict = 20;
+constexpr int kHonourOfEdictKept = 100;
+constexpr int kShameOfEdictBroken = 80;
 
 constexpr int kLeastPrestigeOfDonor = 300;
 constexpr int kLeastGoldOfDonor = 8000;
@@ -235,11 +238,7 @@ bool JulyEventsPossible() {
 
 void SettleRequest(ForceId force, CityId city) {
     const bool kept = GetCityOwner(city) == force;
-    if (kept) {
-        AddForceReputation(force, 100);
-    } else {
-        SubForceReputation(force, 80);
-    }
+    AdjustReputation(force, kept ? kHonourOfEdictKept : -kShameOfEdictBroken);
     const OfficerId ruler = GetForceRuler(force);
     Speak(kGenericEmperor, kept ? msg::kEmperorThanks : msg::kEmperorReproaches, city, ruler);
     TellOutcome(kept, kept ? msg::kEdictFulfilled : msg::kEdictFailed, ruler);

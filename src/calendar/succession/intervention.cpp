@@ -1,6 +1,7 @@
 #include "calendar/succession/intervention.h"
 
 #include "calendar/presenter/narration.h"
+#include "calendar/reputation.h"
 #include "core/records/items.h"
 #include "core/records/officer.h"
 #include "core/rules/queries.h"
@@ -119,11 +120,7 @@ void AbsorbLeaderlessForce(ForceId protector, ForceId leaderless, const Plea& pl
     AbsorbForce(protector, leaderless);
     SetOfficerStatus(dead, OfficerStatus::kRuler);
 
-    if (plea.reputation < 0) {
-        SubForceReputation(protector, -plea.reputation);
-    } else {
-        AddForceReputation(protector, plea.reputation);
-    }
+    AdjustReputation(protector, plea.reputation);
 }
 
 bool RunPlayerIntervention(ForceId protector, ForceId leaderless) {

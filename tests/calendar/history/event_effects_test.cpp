@@ -1,3 +1,4 @@
+#include "calendar/officers/deaths.h"
 #include "calendar/upheaval.h"
 #include "core/records/items.h"
 #include "core/rules/relations.h"
@@ -49,6 +50,11 @@ TEST_F(EventEffects, LuoyangBurnsAndLuBuTakesOver) {
 
 TEST_F(EventEffects, APlotThatMisfiresLeavesThePlottersReadyToRebel) {
     Start(2);
+    while (GetYear() < 191) PassMonth();
+    SetForcePlayer(GetPersonForce(kDongZhuo));
+    ASSERT_TRUE(PlayUntil(kChainPlotBanquet));
+    EXPECT_EQ(GetYear(), 192);
+    ClearAllForcePlayers();
     ASSERT_TRUE(PlayUntil(kChainPlotOath));
     EXPECT_FALSE(IsOfficerDiscontent(Who(kLuBu)));
     SetForcePlayer(GetPersonForce(kDongZhuo));
@@ -105,6 +111,23 @@ TEST_F(EventEffects, GongsunYuanRevoltsEvenUnderAnotherGovernor) {
     EXPECT_EQ(GetPersonForce(kBeiYan), GetPersonForce(kGongsunYuan));
     EXPECT_FALSE(AreInPlay({kJiaFan}) || AreInPlay({kLunZhi}));
     EXPECT_TRUE(log.Told("倫直捲入變故"));
+    world.ExpectConsistent();
+}
+
+TEST_F(EventEffects, TwoMinistersLeaveMoreThanAGrave) {
+    const auto die_of_old_age = [](PersonId person) {
+        SetOfficerLifespan(Who(person), 0);
+        while (AreInPlay({person})) RunNaturalDeaths();
+    };
+    Start(7);
+    GiveItem(item::kTwentyFourChapters, Who(kZhugeLiang));
+    die_of_old_age(kZhugeLiang);
+    EXPECT_EQ(GetItemOwner(item::kTwentyFourChapters), Who(kJiangWei));
+
+    Start(5);
+    die_of_old_age(kZhangHong);
+    EXPECT_EQ(GetCityOfficerHead(kJianye), Who(kSunQuan));
+    EXPECT_EQ(GetOfficerCity(Who(kZhangZhao)), kJianye);
     world.ExpectConsistent();
 }
 
