@@ -76,7 +76,6 @@ void Check(const CalendarRecord& calendar, Findings& findings) {
     findings.AtMost("season", ToNumber(calendar.season), kSeasonCount - 1);
     findings.AtMost("officer count", calendar.scenario_officer_count, kOfficerCount);
     findings.AtMost("standby count", calendar.standby_count, kMaxStandbyOfficers);
-    findings.AtMost("ruler count", calendar.ruler_count, kForceCount);
     for (int colour : calendar.force_colours) findings.AtMost("a force's colour", colour, kUnownedColour - 1);
 }
 

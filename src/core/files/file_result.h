@@ -6,7 +6,7 @@
 
 namespace tessaral {
 
-enum class FileFault { kNone, kUnreadable, kDamaged, kUnwritable };
+enum class FileFault { kNone, kUnreadable, kDamaged, kUnwritable, kUnsoundGame };
 
 struct [[nodiscard]] FileResult {
     FileFault fault = FileFault::kNone;

@@ -1,8 +1,8 @@
 #include "core/files/saved_games.h"
 
 #include "core/files/consistency.h"
+#include "core/records/force.h"
 #include "core/records/game_state.h"
-#include "core/records/officer.h"
 #include "core/records/turn.h"
 #include "framework/base/random.h"
 #include "framework/files/game_files.h"
@@ -17,7 +17,7 @@ constexpr std::size_t SlotOffset(int slot) { return kHeaderSize + kSaveSlotSize 
 
 SaveSlotDescriptor DescribeRunningGame() {
     const GameRecords& game = Game();
-    return {true, game.calendar.year, game.calendar.month, game.state.scenario, GetOfficerName(CurrentRuler())};
+    return {true, game.calendar.year, game.calendar.month, game.state.scenario, GetForceName(CurrentForce())};
 }
 
 }  // namespace
@@ -32,6 +32,9 @@ std::array<SaveSlotDescriptor, kSaveSlotCount> ReadSaveSlotDescriptors() {
 }
 
 FileResult WriteSaveSlot(int slot) {
+    // A game that loading would refuse must not take the place of one that it would accept.
+    if (!FindInconsistencies(Game()).empty()) return {FileFault::kUnsoundGame, kSaveFile};
+
     // A file that is there but cannot be read may hold nine other games, so it is never started afresh.
     std::optional<Bytes> file = GameFileExists(kSaveFile) ? ReadWholeFile(kSaveFile) : Bytes{};
     if (!file) return {FileFault::kUnreadable, kSaveFile};

@@ -14,6 +14,7 @@ constexpr int kSaveSlotCount = 10;
 std::array<SaveSlotDescriptor, kSaveSlotCount> ReadSaveSlotDescriptors();
 
 /// Saves the running game, with the shared generator's state, into slot 0..9. Creates the file when there is none.
+/// Refuses a game that could not be loaded again.
 FileResult WriteSaveSlot(int slot);
 
 /// Makes the saved game the running one and restores the shared generator. Afterwards there is no CurrentRuler.

@@ -4,8 +4,8 @@
 
 #include "core/records/city.h"
 #include "core/records/officer.h"
+#include "core/rules/rosters.h"
 #include "core/rules/standing.h"
-#include "framework/base/arithmetic.h"
 #include "framework/text/big5.h"
 #include "messages/ui/troop_table.h"
 #include "ui/art/button_sheet.h"
@@ -31,16 +31,6 @@ std::string DescribeReserve(CityId city) {
 
 int GetMostSoldiers(CityId city, OfficerId officer) {
     return std::min(GetSoldierCapacity(officer), GetOfficerSoldiers(officer) + GetCityReserve(city));
-}
-
-void ReturnToReserve(CityId city, OfficerId officer, int soldiers) {
-    const int reserve = GetCityReserve(city);
-    SetCityReserveMorale(city,
-                         WeightedAverage32(GetCityReserveMorale(city), reserve, GetOfficerMorale(officer), soldiers));
-    SetCityReserveTraining(
-        city, WeightedAverage32(GetCityReserveTraining(city), reserve, GetOfficerTraining(officer), soldiers));
-    SetCityReserve(city, reserve + soldiers);
-    SubOfficerSoldiers(officer, soldiers);
 }
 
 void TakeFromReserve(CityId city, OfficerId officer, int soldiers) {
@@ -110,7 +100,7 @@ private:
         const int change = soldiers - GetOfficerSoldiers(officer);
         if (change == 0) return;
         if (change < 0) {
-            ReturnToReserve(city_, officer, -change);
+            ReturnSoldiersToReserve(officer, city_, -change);
         } else {
             TakeFromReserve(city_, officer, change);
         }

@@ -36,6 +36,7 @@ struct GameFilesTest : HeadlessTest {
 
 TEST_F(GameFilesTest, ALoadedGameGoesOnExactlyAsTheSavedOneWould) {
     EXPECT_FALSE(ReadSaveSlotDescriptors()[9].used);
+    SetCurrentRuler(GetForceRuler(east));  // The slot names the force's ruler, who may have changed during its turn.
     SetRandomSeed(4711);
     ASSERT_TRUE(WriteSaveSlot(9).ok());
     const GameRecords saved = Game();
@@ -75,6 +76,13 @@ TEST_F(GameFilesTest, AFailedSaveSaysSoAndLosesNoSlot) {
     std::filesystem::create_directories(InGameFolder("SAVEDATA.JX.NEW") / "in the way");
     EXPECT_EQ(WriteSaveSlot(4).fault, FileFault::kUnwritable);
     EXPECT_EQ(ReadWholeFile("SAVEDATA.JX"), before);
+}
+
+TEST_F(GameFilesTest, AGameThatCouldNotBeLoadedIsNotSavedOverAnother) {
+    ASSERT_TRUE(WriteSaveSlot(3).ok());
+    UnlinkOfficerFromCity(CityId{3}, GetForceRuler(east));
+    EXPECT_EQ(WriteSaveSlot(3).fault, FileFault::kUnsoundGame);
+    EXPECT_TRUE(ReadSaveSlot(3).ok());
 }
 
 TEST_F(GameFilesTest, AScenarioKeepsThePlayersSettingsOrIsRefusedByName) {

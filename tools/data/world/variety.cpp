@@ -39,7 +39,7 @@ void CheckVariety(const Scenario& scenario, const Field& source) {
     const auto gather = [&skills](const OfficerProfile& profile) {
         for (const Skill skill : profile.learnable_skills) skills |= GetSkillMask(skill);
     };
-    for (const OfficerProfile& profile : game.officer_profiles) gather(profile);
+    for (int index = 0; index < game.calendar.scenario_officer_count; ++index) gather(game.officer_profiles[index]);
     for (const OfficerData& officer : scenario.standby) gather(officer.profile);
     for (int number = 0; number < kSkillCount; ++number) {
         const auto skill = static_cast<Skill>(number);
