@@ -21,7 +21,6 @@ struct ArmyRecord {
     int provisions = 0;
     OfficerId envoy;  ///< The defender's officer who went to ask an ally for help.
 
-    bool IsAttacking() const { return side >= ArmySide::kAttacker; }
 };
 
 }  // namespace tessaral

@@ -87,9 +87,6 @@ inline int SubCityFloodControl(CityId c, int amount) { return LowerStock(GetCity
 
 inline int GetCityDefence(CityId c) { return GetCityRecord(c).defence; }
 inline void SetCityDefence(CityId c, int value) { GetCityRecord(c).defence = value; }
-inline int AddCityDefence(CityId c, int amount) {
-    return RaiseStock(GetCityRecord(c).defence, amount, kMaxCityDefence);
-}
 inline int SubCityDefence(CityId c, int amount) { return LowerStock(GetCityRecord(c).defence, amount); }
 
 // Soldiers
@@ -142,11 +139,9 @@ inline void ClearCityLocusts(CityId c) { ClearCityFlags(c, CityFlag::kLocusts); 
 
 inline bool HasCityFlood(CityId c) { return TestCityFlags(c, CityFlag::kFlood); }
 inline void SetCityFlood(CityId c) { SetCityFlags(c, CityFlag::kFlood); }
-inline void ClearCityFlood(CityId c) { ClearCityFlags(c, CityFlag::kFlood); }
 
 inline bool HasCityTyphoon(CityId c) { return TestCityFlags(c, CityFlag::kTyphoon); }
 inline void SetCityTyphoon(CityId c) { SetCityFlags(c, CityFlag::kTyphoon); }
-inline void ClearCityTyphoon(CityId c) { ClearCityFlags(c, CityFlag::kTyphoon); }
 
 inline bool HasCityGoodHarvest(CityId c) { return TestCityFlags(c, CityFlag::kGoodHarvest); }
 inline void SetCityGoodHarvest(CityId c) { SetCityFlags(c, CityFlag::kGoodHarvest); }
@@ -162,11 +157,9 @@ inline void ClearCitySoldiersRaised(CityId c) { ClearCityFlags(c, CityFlag::kSol
 
 inline bool HasCityLevied(CityId c) { return TestCityFlags(c, CityFlag::kLevied); }
 inline void SetCityLevied(CityId c) { SetCityFlags(c, CityFlag::kLevied); }
-inline void ClearCityLevied(CityId c) { ClearCityFlags(c, CityFlag::kLevied); }
 
 inline bool IsCityInspected(CityId c) { return TestCityFlags(c, CityFlag::kInspected); }
 inline void SetCityInspected(CityId c) { SetCityFlags(c, CityFlag::kInspected); }
-inline void ClearCityInspected(CityId c) { ClearCityFlags(c, CityFlag::kInspected); }
 
 // By attribute. What an attribute does not support gives 0 and changes nothing.
 

@@ -40,11 +40,6 @@ int GetForceFunds(ForceId f, GiftKind kind) {
     return kind == GiftKind::kProvisions ? GetForceProvisions(f) : 0;
 }
 
-int GetFundsCap(GiftKind kind) {
-    if (kind == GiftKind::kGold) return kMaxGold;
-    return kind == GiftKind::kProvisions ? kMaxProvisions : 0;
-}
-
 int GetForceHostility(ForceId f, ForceId toward) {
     return toward.valid() ? GetForceRecord(f).hostility[toward.index()] : 0;
 }

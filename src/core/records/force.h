@@ -61,7 +61,6 @@ inline int SubForceProvisions(ForceId f, int amount) { return LowerStock(GetForc
 
 /// Its gold or its provisions; 0 for GiftKind::kItem.
 int GetForceFunds(ForceId f, GiftKind kind);
-int GetFundsCap(GiftKind kind);
 
 inline CityId GetForceFirstCity(ForceId f) { return GetForceRecord(f).first_city; }
 inline void SetForceSoldierHundreds(ForceId f, int value) { GetForceRecord(f).soldier_hundreds = value; }

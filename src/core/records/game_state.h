@@ -71,8 +71,6 @@ inline void SetDifficulty(int difficulty) { GetGameSettings().difficulty = diffi
 /// How long messages stay, 0..5.
 inline int GetMessageSpeed() { return GetGameSettings().message_speed; }
 inline void SetMessageSpeed(int speed) { GetGameSettings().message_speed = speed; }
-inline int GetDisplayOption() { return GetGameSettings().display_option; }
-inline void ApplyDisplayOption(int option) { GetGameSettings().display_option = option; }
 
 // The market: provisions for one gold. Add... and Sub... keep a rate in its range and give the new value.
 

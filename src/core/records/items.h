@@ -89,10 +89,7 @@ bool OwnsItemInMask(OfficerId officer, ItemSet items);
 inline bool OwnsItemOfSameKind(OfficerId officer, ItemId item) {
     return OwnsItemInMask(officer, GetItemKindMask(item));
 }
-inline bool OwnsIntelligenceBook(OfficerId officer) { return OwnsItemInMask(officer, kIntelligenceBookItems); }
-inline bool OwnsPoliticsBook(OfficerId officer) { return OwnsItemInMask(officer, kPoliticsBookItems); }
 inline bool OwnsSpecialBook(OfficerId officer) { return OwnsItemInMask(officer, kSpecialBookItems); }
-inline bool OwnsWeapon(OfficerId officer) { return OwnsItemInMask(officer, kWeaponItems); }
 inline bool OwnsHorse(OfficerId officer) { return OwnsItemInMask(officer, kHorseItems); }
 /// In rising order.
 ItemList ListOfficerItems(OfficerId officer, bool with_seal);

@@ -56,14 +56,9 @@ ForceObjective MakeItemObjective(ItemId item);
 /// Aims at the city's present owner.
 ForceObjective MakeRiotObjective(CityId city);
 
-inline ObjectiveKind GetObjectiveType(const ForceObjective& objective) { return objective.kind; }
-inline CityId GetObjectiveCity(const ForceObjective& objective) { return objective.city; }
-inline ForceId GetObjectiveForce(const ForceObjective& objective) { return objective.force; }
 inline int GetObjectiveAmount(const ForceObjective& objective) { return objective.amount; }
 inline ItemId GetObjectiveItem(const ForceObjective& objective) { return ItemId{objective.amount}; }
 inline Weapon GetObjectiveWeapon(const ForceObjective& objective) { return static_cast<Weapon>(objective.amount); }
-inline std::optional<CityAttribute> GetObjectiveSubKind(const ForceObjective& objective) { return objective.attribute; }
-inline bool IsObjectiveClosed(const ForceObjective& objective) { return objective.closed; }
 inline bool IsObjectiveMet(const ForceObjective& objective) { return objective.met; }
 /// None when the person is not in play.
 OfficerId GetObjectiveOfficer(const ForceObjective& objective);

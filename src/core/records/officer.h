@@ -118,9 +118,6 @@ inline bool TestOfficerDutyBits(OfficerId o, Duty duties) { return HasAny(GetOff
 inline void SetOfficerDutyBits(OfficerId o, Duty duties) { GetOfficerRecord(o).duties |= duties; }
 /// Gives him these and no others.
 inline void SetOfficerDuty(OfficerId o, Duty duties) { GetOfficerRecord(o).duties = duties; }
-inline void ClearOfficerDutyBits(OfficerId o, Duty duties) {
-    SetOfficerDuty(o, Without(GetOfficerRecord(o).duties, duties));
-}
 /// Office::kSpecial when he holds no duty.
 Office GetOfficerDuty(OfficerId o);
 /// Not for Office::kRuler.
@@ -238,7 +235,6 @@ inline SkillSet GetOfficerSkillSet(OfficerId o) { return GetOfficerRecord(o).ski
 /// Learned, not granted by a treasure; for that see OfficerHasBattleSkill.
 inline bool HasOfficerSkill(OfficerId o, Skill skill) { return (GetOfficerSkillSet(o) & GetSkillMask(skill)) != 0; }
 inline void AddOfficerSkill(OfficerId o, Skill skill) { GetOfficerRecord(o).skills |= GetSkillMask(skill); }
-inline void RemoveOfficerSkill(OfficerId o, Skill skill) { GetOfficerRecord(o).skills &= ~GetSkillMask(skill); }
 inline int GetOfficerSkillCount(OfficerId o) { return GetOfficerRecord(o).skill_count; }
 inline void SetOfficerSkillCount(OfficerId o, int value) { GetOfficerRecord(o).skill_count = value; }
 inline int IncrementOfficerSkillCount(OfficerId o) {
@@ -247,9 +243,6 @@ inline int IncrementOfficerSkillCount(OfficerId o) {
 inline int GetOfficerSkillRow(OfficerId o) { return GetOfficerProfile(o).skill_row; }
 inline void SetOfficerSkillRow(OfficerId o, int value) { GetOfficerProfile(o).skill_row = value; }
 inline Skill GetOfficerLearnableSkill(OfficerId o, int index) { return GetOfficerProfile(o).learnable_skills[index]; }
-inline void SetOfficerLearnableSkill(OfficerId o, int index, Skill skill) {
-    GetOfficerProfile(o).learnable_skills[index] = skill;
-}
 
 // Formations and battle
 

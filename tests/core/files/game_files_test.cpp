@@ -6,6 +6,7 @@
 #include "core/files/scenarios.h"
 #include "core/records/turn.h"
 #include "core/rules/network.h"
+#include "core/rules/rosters.h"
 #include "core/rules/territory.h"
 #include "framework/base/random.h"
 #include "framework/files/game_files.h"
