@@ -20,7 +20,6 @@ struct ArmyRecord {
     OfficerList officers;
     int provisions = 0;
     OfficerId envoy;  ///< The defender's officer who went to ask an ally for help.
-
 };
 
 }  // namespace tessaral
