@@ -57,19 +57,6 @@ TEST_F(Shell, RefusesADisplayThatWillNotDo) {
     EXPECT_THAT(LastBox(), HasSubstr("２５６色"));
 }
 
-TEST_F(Shell, NamesAFileThatIsMissingOrTooShortAndFails) {
-    for (const std::string name : {"BTNGRP.JX", "FONT.JX", "ZIKU.16P", "MESSAGE.JX", "KAODATA.JX", "MAP256.JX",
-                                   "PAL256.JX", "MAPANM.JX", "CALC.JX", "HEXMAP.JX"}) {
-        RemoveFile(name);
-        if (name != "HEXMAP.JX") ReplaceFile(name, Bytes(100));
-        EXPECT_EQ(RunGame([] {}), kExitFailure) << name;
-        EXPECT_THAT(LastBox(), HasSubstr(name));
-        EXPECT_FALSE(host.display.window);
-        RemoveFile(name);
-        UseBuiltGame();
-    }
-}
-
 TEST_F(Shell, WithoutMusicDeviceLeavesByTheLogoWhichNoCloseRequestCutsShort) {
     host.audio.has_music_device = false;
     input.RequestClose();

@@ -30,7 +30,7 @@ void WriteNumber(std::string_view label, std::uint32_t number) {
 
 /// Hands the signal on, so that a sanitizer still gives its own report.
 void OnFatalSignal(int signal) {
-    ReportFault(signal == SIGALRM ? "the month does not end" : "the program crashed");
+    ReportFault(signal == SIGALRM ? "the program hangs" : "the program crashed");
     sigaction(signal, &earlier_actions[signal], nullptr);
     raise(signal);
 }

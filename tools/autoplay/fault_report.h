@@ -8,7 +8,7 @@ namespace tessaral::tools {
 
 /// From now on a crash is reported like any other fault.
 void WatchForFaults(std::uint32_t seed);
-/// A month that is not over after this many seconds of real time, counted from now, ends the process.
+/// Unless it is restarted within this many seconds of real time, the watchdog ends the process.
 void RestartWatchdog(unsigned seconds);
 
 /// One line on the standard error, with the seed and the game's date.

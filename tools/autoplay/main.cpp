@@ -1,5 +1,4 @@
 // autoplay: lets the computer play a whole campaign of the real game, and checks the records after every month.
-#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "core/records/game_state.h"
 #include "core/rules/queries.h"
 #include "strategy/turns/pending_battle.h"
+#include "tools/autoplay/arguments.h"
 #include "tools/autoplay/campaign.h"
 #include "tools/autoplay/fault_report.h"
 #include "tools/autoplay/unattended_game.h"
@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: autoplay --scenario 1..7 --seed S --years Y [--level 0..2] [--watch] [--fictional]\n";
-constexpr int kBadUsage = 2;
 constexpr int kMostYears = 1000;
 
 // Far more than a month of watched battles takes: on the game's clock, and on the wall under the sanitizers.
@@ -30,12 +29,6 @@ struct Options {
     CampaignOptions campaign;
     int years = 1;
 };
-
-template <typename Number>
-bool ParseNumber(std::string_view text, Number least, Number most, Number& number) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() && number >= least && number <= most;
-}
 
 bool ParseValue(std::string_view name, std::string_view value, Options& options) {
     CampaignOptions& campaign = options.campaign;

@@ -1,5 +1,6 @@
+# Runs DRIVER, a command line without its seed, and compares the checksums that it prints.
 function(play seed result)
-    execute_process(COMMAND ${AUTOPLAY} --scenario 1 --seed ${seed} --years 1
+    execute_process(COMMAND ${DRIVER} --seed ${seed}
         OUTPUT_VARIABLE output COMMAND_ERROR_IS_FATAL ANY)
     string(REGEX MATCH "checksum [0-9a-f]+" checksum "${output}")
     set(${result} "${checksum}" PARENT_SCOPE)

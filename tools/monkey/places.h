@@ -1,0 +1,30 @@
+// The parts of the game that the monkey should get to, and how it tells from outside where it is.
+#pragma once
+
+#include <bitset>
+#include <string_view>
+
+namespace tessaral::tools {
+
+/// The help topics that the monkey knows the game's screens by.
+namespace topic {
+inline constexpr int kOpening = 390;
+inline constexpr int kSave = 510;
+inline constexpr int kLoad = 520;
+inline constexpr int kEndMenu = 531;
+inline constexpr int kMusicRoom = 540;
+inline constexpr int kEditor = 550;
+inline constexpr int kMainScreen = 1300;
+}  // namespace topic
+
+inline constexpr int kPlaceCount = 28;
+using Places = std::bitset<kPlaceCount>;
+
+std::string_view GetPlaceName(int place);
+/// Where the waiting game is; a duel, for one, is also on a screen of some size.
+Places FindPlaces();
+
+/// No command is under way, so the records must be in order.
+bool IsWaitingForCommand();
+
+}  // namespace tessaral::tools
