@@ -206,9 +206,8 @@ TEST_P(DamagedFile, IsNamedOrDoneWithout) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, DamagedFile, testing::ValuesIn(kDataFiles), [](const auto& info) {
-    return info.param.name.substr(0, info.param.name.find('.'));
-});
+INSTANTIATE_TEST_SUITE_P(Each, DamagedFile, testing::ValuesIn(kDataFiles),
+                         [](const auto& info) { return info.param.name.substr(0, info.param.name.find('.')); });
 
 TEST(DamagedFiles, EveryDataFileOfTheBuiltGameIsTried) {
     std::set<std::string> known{"SAVEDATA.JX", "SWAPFILE.JX"};

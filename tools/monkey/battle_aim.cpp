@@ -13,8 +13,13 @@
 namespace tessaral::tools {
 namespace {
 
-/// Of the orders to a unit; the rest go to its icons.
+constexpr int kListMenuTopics[] = {battle_help::kCommanderMenu, battle_help::kDelegate, battle_help::kWithdraw};
+
+// How many clicks go to the map rather than to the window.
 constexpr int kOrderOnMapPercent = 70;
+constexpr int kPromptOnMapPercent = 92;
+constexpr int kMenuOnMapPercent = 30;
+
 /// The best of so many cells is taken for a move.
 constexpr int kMoveCandidates = 6;
 constexpr int kLongestScroll = 5;
@@ -61,10 +66,11 @@ std::optional<Cell> ChooseCell(Dice& dice) {
     return std::nullopt;
 }
 
-/// A prompt has no controls; of the windows that have, only a unit's icons leave the map open.
+/// Prompts and list menus have no controls; of the windows that have, only a unit's icons leave the map open.
 bool WantsCell(const View& window, Dice& dice) {
     if (GetHelpContext() == battle_help::kUnitMenu) return dice.Chance(kOrderOnMapPercent);
-    return window.Children().empty();
+    const bool is_menu = std::ranges::count(kListMenuTopics, GetHelpContext()) > 0;
+    return window.Children().empty() && dice.Chance(is_menu ? kMenuOnMapPercent : kPromptOnMapPercent);
 }
 
 }  // namespace
@@ -78,7 +84,8 @@ std::optional<Gesture> AimAtBattlefield(const View& window, Dice& dice) {
     const BattleMapView& map = GetBattleMapView();
     const Point middle = map.CellScreenRect(*cell).Position() + kCellSize / 2;
     const Point point = MaxPoint(screen.Position(), MinPoint(middle, screen.Size()));
-    if (RectContainsPoint(point, window.ScreenRect())) return Drag(window.Origin() + kWindowHandle, dice.Inside(screen));
+    if (RectContainsPoint(point, window.ScreenRect()))
+        return Drag(window.Origin() + kWindowHandle, dice.Inside(screen));
     // Held at the edge, the button scrolls the map.
     return map.IsCellInView(*cell) ? Click(point) : Hold(point, 1 + dice.Below(kLongestScroll));
 }

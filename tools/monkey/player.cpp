@@ -4,9 +4,9 @@
 #include "app/shell/game_window.h"
 #include "battle/view/windows/battle_window.h"
 #include "core/records/city.h"
+#include "core/records/force.h"
 #include "core/records/turn.h"
 #include "core/rules/queries.h"
-#include "core/records/force.h"
 #include "framework/input/keys.h"
 #include "framework/text/big5.h"
 #include "framework/views/view_list.h"
@@ -30,7 +30,7 @@ using platform::Event;
 constexpr std::array kBlindPercents{2, 5, 20};
 constexpr std::array kCancelPercents{2, 4, 10};
 constexpr std::array kGroupWeights{1, 2, 4};
-constexpr std::array kRestWeights{2, 6, 40};
+constexpr std::array kRestWeights{2, 6, 40, 400};
 constexpr std::array kInvadeWeights{2, 6, 12};
 
 constexpr int kRarely = 15;
@@ -47,6 +47,7 @@ constexpr int kDragMargin = 40;
 
 // Places in the windows.
 constexpr Point kIntoButton{12, 12};
+constexpr Point kNewGameRow{12, 26};
 constexpr Point kIntoCity{10, 10};
 constexpr Rect kFirstTableRow{16, 104, 64, kTableRowHeight};
 constexpr Rect kPadSlider{0, 0, 192, 16};
@@ -80,7 +81,7 @@ int WeighControl(const Element& control) {
     return Accepts(control) ? kAccepting : kUsual;
 }
 
-/// These menus throw the game away, and would do so every few months.
+/// This menu throws the game away, and would do so every few months.
 bool IsAboutToGiveUp() { return GetHelpContext() == topic::kEndMenu; }
 
 }  // namespace
@@ -135,6 +136,7 @@ Gesture Player::ActBlindly() {
 }
 
 Gesture Player::AimAt(const View& window) {
+    if (GetHelpContext() == topic::kOpening && dice_.Chance(kOften)) return Click(window.Origin() + kNewGameRow);
     if (Is<CommandPanel>(window) && dice_.Chance(kMostly)) return GiveCommand(window);
     if (Is<TableWindow>(window) && dice_.Chance(kOften)) return Click(ChooseRow(window));
     if (Is<CityPickerWindow>(window) && dice_.Chance(kMostly)) return Click(ChooseCity(window));
@@ -154,11 +156,12 @@ Gesture Player::GiveCommand(const View& panel) {
 
 /// The window's own area counts as a control too: it holds a menu's rows and the editor's grids.
 Gesture Player::UseControl(const View& window) {
-    constexpr int kLargeWindowWeight = 20;
+    constexpr int kAreaWeight = 2;
+    constexpr int kEditorScreenWeight = 20;
+    const bool is_editor_screen = GetHelpContext() == topic::kEditor && window.GetRect().w >= kPlayAreaSize.x;
     std::vector<int> weights;
     for (const Element* control : window.Children()) weights.push_back(WeighControl(*control));
-    weights.push_back(GetHelpContext() == topic::kEditor && window.GetRect().w >= kPlayAreaSize.x ? kLargeWindowWeight
-                                                                                                  : 2);
+    weights.push_back(is_editor_screen ? kEditorScreenWeight : kAreaWeight);
     const std::size_t index = dice_.Weighted(weights);
     const Element& target = *(index < window.Children().size() ? window.Children()[index] : &window);
     if (Is<PushButton>(target)) return Click(MiddleOf(target.ScreenRect()));

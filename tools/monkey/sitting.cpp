@@ -14,9 +14,11 @@
 #include "core/records/game_state.h"
 #include "core/records/turn.h"
 #include "framework/base/random.h"
+#include "framework/graphics/color_mode.h"
 #include "tools/autoplay/campaign.h"
 #include "tools/autoplay/fault_report.h"
 #include "tools/monkey/player.h"
+#include "ui/drawing/draw_context.h"
 #include "ui/screen/help_context.h"
 
 namespace tessaral::tools {
@@ -81,6 +83,7 @@ private:
 
     Gesture Answer() {
         CheckForErrorBoxes();
+        CheckScreenIsLit();
         const bool between_commands = IsWaitingForCommand();
         if (between_commands) CheckRecords();
         const bool may_close = ends_abruptly_ || between_commands || GetHelpContext() == topic::kOpening;
@@ -120,6 +123,14 @@ private:
         std::string faults;
         for (const std::string& fault : FindInconsistencies(Game())) faults += "\n  " + fault;
         if (!faults.empty()) throw std::runtime_error("the records are broken" + faults);
+    }
+
+    /// To a player, a question that he cannot see is a hang.
+    void CheckScreenIsLit() const {
+        const platform::Palette& palette = game_.Host().display.frame.GetPalette();
+        if (palette[PixelOf16Color(colour::kWhite)] == platform::Color{}) {
+            throw platform::HangError("the game waits for input behind a black screen");
+        }
     }
 
     /// Every file is whole, so the game has no error to tell; the question before closing is the only box.
