@@ -87,7 +87,10 @@ FileResult PrepareRegisteredOfficers() {
 
 FileResult WriteRegisteredOfficers() {
     std::vector<OfficerData> officers;
-    for (OfficerId slot : RegisteredOfficerSlots()) officers.push_back(CopyOfficerToBuffers(slot));
+    for (OfficerId slot : RegisteredOfficerSlots()) {
+        officers.push_back(CopyOfficerToBuffers(slot));
+        officers.back().record.status = OfficerStatus::kDead;  // stored as belonging to no game
+    }
     if (!ReplaceFile(kRegisteredFile, EncodeRegisteredOfficers(officers)))
         return {FileFault::kUnwritable, kRegisteredFile};
     return {};

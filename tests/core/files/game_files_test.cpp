@@ -124,7 +124,9 @@ TEST_F(GameFilesTest, RegisteredOfficersKeepTheirAgeAndNobodyElseComesBackWithTh
 
     SetOfficerCharm(kFirstRegisteredOfficer, 60);
     SetOfficerBirthValue(kFirstRegisteredOfficer, 64);  // 20 in the opening's year.
+    SetOfficerStatus(kFirstRegisteredOfficer, OfficerStatus::kOfficer);
     ASSERT_TRUE(WriteRegisteredOfficers().ok());
+    EXPECT_EQ(DecodeRegisteredOfficers(*ReadWholeFile("A:NBDATA.JX"))->front().record.status, OfficerStatus::kDead);
     SetOfficerCharm(OfficerId{395}, 80);
 
     ASSERT_TRUE(PrepareRegisteredOfficers().ok());
