@@ -2,6 +2,7 @@
 
 #include "calendar/editor/cell_grid.h"
 #include "calendar/editor/name_characters.h"
+#include "framework/input/message_pump.h"
 #include "framework/input/pointer.h"
 #include "framework/text/big5.h"
 #include "framework/text/glyphs.h"
@@ -21,6 +22,8 @@ constexpr CellGrid kGroupLabels{{4, 316}, {64, 20}, 5, 4};
 constexpr CellGrid kCharacterGrid{{368, 64}, {24, 24}, 10, 13};
 constexpr Point kNamePosition{132, 96};
 constexpr int kCursorY = 116;
+/// A sunken edge alone would not show which of the twenty is selected.
+constexpr ButtonLook kGroupLook{.face = Dither::kBlueGreen, .caption = colour::kWhite, .pressed_face = colour::kRed};
 
 enum Command { kDelete = 100, kPreviousPage, kNextPage, kAccept = 200, kCancel };
 
@@ -100,6 +103,7 @@ private:
                 DrawGroupLabel(highlighted, true);
             }
             if (!IsLeftButtonDown()) break;
+            IdleUntilInput();
         }
         if (highlighted == group_) return;
         group_ = highlighted;
@@ -126,7 +130,7 @@ private:
     }
 
     void DrawGroupLabel(int group, bool selected) {
-        DrawListRow(Context(), kGroupLabels.Cell(group), selected, GetNameGroupLabel(group));
+        DrawListRow(Context(), kGroupLabels.Cell(group), selected, GetNameGroupLabel(group), kGroupLook);
     }
 
     void DrawPage() {

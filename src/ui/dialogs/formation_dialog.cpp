@@ -26,7 +26,7 @@ constexpr Point kOkButton{224, 8};
 constexpr Point kCancelButton{264, 8};
 constexpr Rect kFirstFormationButton{8, 32, 40, 20};
 constexpr int kButtonsInRow = 4;
-constexpr ButtonLook kFormationLook{.face = colour::kBlue, .caption = colour::kWhite, .pressed_caption = colour::kRed};
+constexpr ButtonLook kFormationLook{.face = colour::kBlue, .caption = colour::kWhite, .pressed_face = colour::kRed};
 
 constexpr Rect kNameBar{176, 32, 64, 16};
 constexpr Rect kTerrainBar{248, 32, 32, 16};

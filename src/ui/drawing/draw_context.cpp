@@ -148,18 +148,6 @@ Bytes DrawContext::CaptureScreenRect256(const Rect& rect) const {
     return image;
 }
 
-void DrawContext::ExchangeScreenRect(const Rect& place, MutableByteSpan image) const {
-    const Bytes covered = CaptureScreenRect(place);
-    BlitImage(place, image);
-    CopyBytes(covered, image);
-}
-
-void DrawContext::ExchangeScreenRect256(const Rect& place, MutableByteSpan image) const {
-    Select();
-    const ScopedColorMode mode(ColorMode::k256Colors);
-    SwapScreenRect(place, image);
-}
-
 void DrawContext::CopyScreenRect(const Rect& source, Point destination) const {
     Select();
     CopySurfaceRect(source, destination);

@@ -51,7 +51,6 @@ public:
     // Text. It is Big5 and may hold escapes; a new line returns to the x at which the call began.
 
     void SetPen(Point pen) { pen_ = pen; }
-    void SetPenX(int x) { pen_.x = x; }
     /// After printing, where the text ended.
     Point Pen() const { return pen_; }
     void SetTextColour(int foreground) { text_.foreground = foreground; }
@@ -111,9 +110,6 @@ public:
     /// What the screen shows, in the forms of `BlitImage` and `BlitImage256`. See also `SavedPixels`.
     Bytes CaptureScreenRect(const Rect& rect) const;
     Bytes CaptureScreenRect256(const Rect& rect) const;
-    /// Draws the image and leaves in it what it covered.
-    void ExchangeScreenRect(const Rect& place, MutableByteSpan image) const;
-    void ExchangeScreenRect256(const Rect& place, MutableByteSpan image) const;
     /// The two places may overlap.
     void CopyScreenRect(const Rect& source, Point destination) const;
 

@@ -113,13 +113,14 @@ void TableGrid::DrawTableRow(int row) const {
 void TableGrid::DrawTableCell(int row, int position) const {
     DrawContext cell = CellContext(position, area_.y + (row - top_row_) * kTableRowHeight);
     if (cell.Clip().IsEmpty()) return;
-    cell.Clear(colour::kNavy);
+    const auto [entry, selectable, marked] = rows_[row];
+    // Red letters would sink into the navy ground, so a marked row is a red band.
+    cell.Clear(marked ? colour::kRed : colour::kNavy);
     if (position == strip_.Count()) return;
 
-    const auto [entry, selectable, marked] = rows_[row];
     const bool frozen = position == 0;
-    if (frozen && marked) cell.DrawMonoImage(kCheckMark, kCheckMarkArt, colour::kRed);
-    cell.SetTextColour(marked ? colour::kRed : colour::kWhite);
+    if (frozen && marked) cell.DrawMonoImage(kCheckMark, kCheckMarkArt, colour::kWhite);
+    cell.SetTextColour(colour::kWhite);
     cell.PrintAt(kCellText + Point{frozen ? kCheckMark.w : 0, 0}, "%s%s%s", selectable ? "" : kHalftoneOn,
                  columns_[strip_.ColumnAt(position)].text(entry), kHalftoneOff);
 }

@@ -10,16 +10,6 @@ namespace {
 
 constexpr Point kIconSize{32, 16};
 
-/// Turns every second pixel, in a checkerboard, to ink. The padding of the rows is left as it is.
-Bytes GreyOut(ByteSpan picture, Point size, int padded_width) {
-    const Point padded{padded_width, size.y};
-    Bytes colours = PlanarImageToColors(picture, padded);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 1 - y % 2; x < size.x; x += 2) colours[y * padded_width + x] = colour::kInk;
-    }
-    return ColorsToPlanarImage(colours, padded);
-}
-
 }  // namespace
 
 BitmapButton::BitmapButton(int id, Point position, const ButtonFaces& faces, DrawOperation operation)
@@ -29,23 +19,39 @@ BitmapButton::BitmapButton(int id, Point position, const ButtonFaces& faces, Dra
 BitmapButton::BitmapButton(int id, const Rect& rect, ByteSpan normal, ByteSpan pressed, DrawOperation operation)
     : PushButton(id, rect), normal_(normal), pressed_(pressed), operation_(operation) {}
 
-Bytes BitmapButton::ComposeFace(bool pressed) const {
+Bytes BitmapButton::ComposeFace(bool pressed, ButtonShade shade) const {
     const ByteSpan picture = pressed ? pressed_ : normal_;
-    return {picture.begin(), picture.end()};
+    Bytes face(picture.begin(), picture.end());
+    if (shade == ButtonShade::kChosen) GreyOut(face);
+    LayIconOn(face, pressed);
+    if (shade == ButtonShade::kDisabled) GreyOut(face);
+    return face;
 }
 
-void BitmapButton::Paint(bool pressed, bool greyed) {
+void BitmapButton::GreyOut(Bytes& face) const {
+    const Point size = PaddedRect().Size();
+    // The padding of a transparent picture must stay clear.
+    const int width = operation_ == DrawOperation::kTransparent ? GetRect().w : size.x;
+    Bytes colours = PlanarImageToColors(face, size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 1 - y % 2; x < width; x += 2) colours[y * size.x + x] = colour::kInk;
+    }
+    face = ColorsToPlanarImage(colours, size);
+}
+
+Rect BitmapButton::PaddedRect() const {
     Rect place = GetRect();
     place.w = MonoRowBytes(place.w) * kPixelsPerGroup;
-    const Point shaded = operation_ == DrawOperation::kTransparent ? GetRect().Size() : place.Size();
-    const Bytes face = ComposeFace(pressed);
-    SetDrawColors(operation_, colour::kBlack);
-    DrawPlanarImage(place, greyed ? GreyOut(face, shaded, place.w) : face);
+    return place;
 }
 
-Bytes IconButton::ComposeFace(bool pressed) const {
-    Bytes face = BitmapButton::ComposeFace(pressed);
-    if (!icon_) return face;
+void BitmapButton::Paint(bool pressed, ButtonShade shade) {
+    SetDrawColors(operation_, colour::kBlack);
+    DrawPlanarImage(PaddedRect(), ComposeFace(pressed, shade));
+}
+
+void IconButton::LayIconOn(Bytes& face, bool pressed) const {
+    if (!icon_) return;
     const Point size = GetRect().Size();
     Point offset = (size - kIconSize) / 2;
     if (pressed) offset.y += offset.y / 2;
@@ -55,7 +61,6 @@ Bytes IconButton::ComposeFace(bool pressed) const {
         {face, size},
         RectFromPoints({offset.x / kPixelsPerGroup * kPixelsPerGroup, offset.y}, kIconSize + Point{kPixelsPerGroup, 0}),
         icon, BlitMode::kTransparent);
-    return face;
 }
 
 }  // namespace tessaral

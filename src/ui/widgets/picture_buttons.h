@@ -21,11 +21,14 @@ public:
     BitmapButton(int id, const Rect& rect, ByteSpan normal, ByteSpan pressed,
                  DrawOperation operation = DrawOperation::kCopy);
 
-protected:
-    virtual Bytes ComposeFace(bool pressed) const;
-
 private:
-    void Paint(bool pressed, bool greyed) override;
+    void Paint(bool pressed, ButtonShade shade) override;
+    Bytes ComposeFace(bool pressed, ButtonShade shade) const;
+    virtual void LayIconOn(Bytes& /*face*/, bool /*pressed*/) const {}
+    /// Turns every second pixel, in a checkerboard, to ink.
+    void GreyOut(Bytes& face) const;
+    /// As wide as the pictures' rows, which are of whole bytes.
+    Rect PaddedRect() const;
 
     ByteSpan normal_;
     ByteSpan pressed_;
@@ -41,7 +44,7 @@ public:
     void SetIcon(std::optional<SheetPicture> icon) { icon_ = icon; }
 
 private:
-    Bytes ComposeFace(bool pressed) const override;
+    void LayIconOn(Bytes& face, bool pressed) const override;
 
     std::optional<SheetPicture> icon_;
 };

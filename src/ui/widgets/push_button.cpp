@@ -12,7 +12,8 @@ bool PushButton::OnLeftButton(EventRecord& event) {
 void PushButton::DrawFace(bool pressed) {
     if (!IsShown()) return;
     const ScreenUpdateBatch batch;
-    Paint(pressed, !enabled_ || (latching_ && pressed));
+    const ButtonShade enabled_shade = latching_ && pressed ? ButtonShade::kChosen : ButtonShade::kNone;
+    Paint(pressed, enabled_ ? enabled_shade : ButtonShade::kDisabled);
 }
 
 }  // namespace tessaral

@@ -6,6 +6,9 @@
 
 namespace tessaral {
 
+/// A disabled button is half-toned. On the one chosen of a group only a picture face is, so that its word can be read.
+enum class ButtonShade { kNone, kDisabled, kChosen };
+
 /// Shown and enabled from the start. No setter draws: follow it with `RedrawControl`.
 class PushButton : public Button {
 public:
@@ -19,9 +22,9 @@ public:
     void DrawFace(bool pressed) final;
 
 protected:
-    /// Makes it one of a group of choices: once clicked it stays down, greyed, until its window lets it up.
+    /// Makes it one of a group of choices: once clicked it stays down until its window lets it up.
     void MakeLatching() { latching_ = true; }
-    virtual void Paint(bool pressed, bool greyed) = 0;
+    virtual void Paint(bool pressed, ButtonShade shade) = 0;
 
 private:
     bool enabled_ = true;

@@ -36,7 +36,6 @@ public:
     int ScrollPosition() const { return position_; }
     /// A disabled bar is neither drawn nor pressed.
     void SetScrollEnabled(bool enabled) { enabled_ = enabled; }
-    bool IsScrollEnabled() const { return enabled_; }
 
     /// During a step, how many the held arrow has made before it, so that the owner can speed up.
     int RepeatCount() const { return repeat_count_; }

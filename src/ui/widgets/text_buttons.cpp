@@ -25,7 +25,9 @@ void DrawCaptionedBox(const Rect& rect, std::string_view text, const ButtonLook&
 
 }  // namespace
 
-void TextButton::Paint(bool pressed, bool greyed) { DrawCaptionedBox(GetRect(), caption_, look_, pressed, greyed); }
+void TextButton::Paint(bool pressed, ButtonShade shade) {
+    DrawCaptionedBox(GetRect(), caption_, look_, pressed, /*greyed=*/shade == ButtonShade::kDisabled);
+}
 
 void DrawListRow(const DrawContext& context, const Rect& row, bool pressed, std::string_view text,
                  const ButtonLook& look) {

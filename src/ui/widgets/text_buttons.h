@@ -38,7 +38,7 @@ public:
     void SetLook(const ButtonLook& look) { look_ = look; }
 
 private:
-    void Paint(bool pressed, bool greyed) override;
+    void Paint(bool pressed, ButtonShade shade) override;
 
     std::string caption_;
     ButtonLook look_;
