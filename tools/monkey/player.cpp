@@ -2,6 +2,7 @@
 
 #include "app/opening/ruler_screen.h"
 #include "app/shell/game_window.h"
+#include "battle/presenter/help_topics.h"
 #include "battle/view/windows/battle_window.h"
 #include "core/records/city.h"
 #include "core/records/force.h"
@@ -81,8 +82,8 @@ int WeighControl(const Element& control) {
     return Accepts(control) ? kAccepting : kUsual;
 }
 
-/// This menu throws the game away, and would do so every few months.
-bool IsAboutToGiveUp() { return GetHelpContext() == topic::kEndMenu; }
+/// These menus would cut every game and every battle short.
+bool IsAboutToGiveUp() { return GetHelpContext() == topic::kEndMenu || GetHelpContext() == battle_help::kWithdraw; }
 
 }  // namespace
 
