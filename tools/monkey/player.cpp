@@ -48,7 +48,7 @@ constexpr int kDragMargin = 40;
 
 // Places in the windows.
 constexpr Point kIntoButton{12, 12};
-constexpr Point kNewGameRow{12, 26};
+constexpr Point kFirstMenuRow{12, 26};
 constexpr Point kIntoCity{10, 10};
 constexpr Rect kFirstTableRow{16, 104, 64, kTableRowHeight};
 constexpr Rect kPadSlider{0, 0, 192, 16};
@@ -80,6 +80,11 @@ int WeighControl(const Element& control) {
     if (button != nullptr && (!button->IsShown() || !button->IsEnabled())) return 0;
     if (control.Id() == kCancelButtonId) return 1;
     return Accepts(control) ? kAccepting : kUsual;
+}
+
+/// Its first row takes over a force, so that a game goes on into its late years.
+bool IsWatchersMenu(const View& window) {
+    return GetHelpContext() == topic::kMainScreen && IsNoPlayerForceLeft() && window.Children().empty();
 }
 
 /// These menus would cut every game and every battle short.
@@ -137,7 +142,8 @@ Gesture Player::ActBlindly() {
 }
 
 Gesture Player::AimAt(const View& window) {
-    if (GetHelpContext() == topic::kOpening && dice_.Chance(kOften)) return Click(window.Origin() + kNewGameRow);
+    if (GetHelpContext() == topic::kOpening && dice_.Chance(kOften)) return Click(window.Origin() + kFirstMenuRow);
+    if (IsWatchersMenu(window) && dice_.Chance(kMostly)) return Click(window.Origin() + kFirstMenuRow);
     if (Is<CommandPanel>(window) && dice_.Chance(kMostly)) return GiveCommand(window);
     if (Is<TableWindow>(window) && dice_.Chance(kOften)) return Click(ChooseRow(window));
     if (Is<CityPickerWindow>(window) && dice_.Chance(kMostly)) return Click(ChooseCity(window));
