@@ -137,7 +137,7 @@ int ReturnAllyUnits(Camp winner) {
 OfficerList AskForGarrison(const OfficerList& army) {
     for (;;) {
         const std::string title = FormatMessage(msg::kGarrisonTitle, BattleCity(), GetSideRuler(Side::kAttacker));
-        const OfficerList garrison = BattleDialog().SelectGarrison(title, army);
+        OfficerList garrison = BattleDialog().SelectGarrison(title, army);
         if (!garrison.empty() || BattleDialog().AskYesNo(FormatMessage(msg::kNoGarrisonQuestion))) return garrison;
     }
 }

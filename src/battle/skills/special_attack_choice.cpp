@@ -48,7 +48,7 @@ Plan Weigh(const OfficerList& enemies, const OfficerList& friends, std::function
 }
 
 /// A lone enemy is not worth it when he is the weaker, or when the fire would be at the caster's own feet.
-Plan UnlessPetty(OfficerId caster, Plan plan) {
+Plan UnlessPetty(OfficerId caster, const Plan& plan) {
     const bool petty =
         plan.net_targets == 1 && (GetUnitFightingSoldiers(plan.first_enemy) < GetUnitFightingSoldiers(caster) ||
                                   UnitDistance(caster, plan.first_enemy) == 1);

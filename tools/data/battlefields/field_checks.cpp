@@ -33,7 +33,7 @@ std::vector<Cell> CellsWhere(Test test) {
 bool IsDefendersZone(Zone zone) { return zone >= kDefenderZone && zone <= kInnermostDefenderZone; }
 
 std::vector<Cell> CheckedCastles(const FieldPlan& plan) {
-    const std::vector<Cell> castles = CellsWhere([&](Cell cell) { return plan.TerrainAt(cell) == Terrain::kCastle; });
+    std::vector<Cell> castles = CellsWhere([&](Cell cell) { return plan.TerrainAt(cell) == Terrain::kCastle; });
     if (castles.empty() || castles.size() > kMostCastles) throw DataError(plan.place, "a field has 1 to 9 castles");
     for (const Cell castle : castles) {
         if (plan.zones[castle] != kInnermostDefenderZone) FailAt(plan, castle, "a castle belongs in zone e");

@@ -41,7 +41,7 @@ Rgb Blend(const Field& field, double share) {
 
 Image Pattern(const Field& field, double share) {
     const std::vector<std::string> paints = Stops(field);
-    const std::string& paint = paints[static_cast<std::size_t>(share * static_cast<double>(paints.size() - 1) + 0.5)];
+    const std::string& paint = paints[std::lround(share * static_cast<double>(paints.size() - 1))];
     return PictureKit().RenderMarkup("<rect width='100%' height='100%' fill='" + paint + "'/>", kPatternSize,
                                      kPatternSize, field.place());
 }

@@ -214,7 +214,7 @@ Value ExpressionCompiler::EvaluateQuestion(const Expression& ask) {
 }
 
 Value ExpressionCompiler::AsFlag(const Code& condition, Location where) {
-    const Value flag = InVariable(Value::Literal(Type::kNumber, 0), where);
+    Value flag = InVariable(Value::Literal(Type::kNumber, 0), where);
     code_.AddIf(condition, Code().AddAssignment(flag.number, Code::Literal(1)), {});
     return flag;
 }
