@@ -45,7 +45,7 @@ TEST(CompressedImage, DecodesLiteralsAndBothKindsOfCopy) {
     EXPECT_EQ(Digits(DecodeImage16Lines({3, 3}, Bytes{0b100, 0x80, 0, 0xF0, 0x0F, 0xA0})), "800999800");
 
     Bytes nine_literals(1 + 8 * 2);
-    nine_literals.insert(nine_literals.end(), {0, 0xFF, 0xFF});
+    for (const int byte : {0, 0xFF, 0xFF}) nine_literals.push_back(byte);
     EXPECT_EQ(Digits(DecodeImage16Lines({1, 9}, nine_literals)), "00000000f");
 }
 
