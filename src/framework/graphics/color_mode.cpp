@@ -1,5 +1,7 @@
 #include "framework/graphics/color_mode.h"
 
+#include "framework/images/image_forms.h"
+
 namespace tessaral {
 namespace {
 
@@ -14,5 +16,7 @@ void SetColorMode(ColorMode mode) { color_mode = mode; }
 std::uint8_t PixelOfColor(int color) {
     return color_mode == ColorMode::k256Colors ? static_cast<std::uint8_t>(color) : PixelOf16Color(color);
 }
+
+int CurrentPlanes() { return color_mode == ColorMode::k8Colors ? kPlanesOf8Colors : kPlanesOf16Colors; }
 
 }  // namespace tessaral

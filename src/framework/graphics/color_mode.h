@@ -23,6 +23,9 @@ void SetColorMode(ColorMode mode);
 /// The pixel value that `color` has in the current mode.
 std::uint8_t PixelOfColor(int color);
 
+/// How many planes a planar image has in the current mode.
+int CurrentPlanes();
+
 /// Another colour mode for the length of a scope.
 class ScopedColorMode {
 public:

@@ -17,8 +17,6 @@ constexpr std::uint8_t kUpperColorsBit = 8;
 
 bool Is256Colors() { return GetColorMode() == ColorMode::k256Colors; }
 
-int CurrentPlanes() { return GetColorMode() == ColorMode::k8Colors ? kPlanesOf8Colors : kPlanesOf16Colors; }
-
 /// An image laid on the surface: the part of it that is to be touched, and where its rows lie in its buffer.
 class Placement {
 public:

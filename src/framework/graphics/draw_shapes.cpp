@@ -142,7 +142,7 @@ void DrawBox(const CornerRect& corners, BoxType type) {
 }
 
 void SetPortFillPattern(ByteSpan image, int rows) {
-    const int planes = GetColorMode() == ColorMode::k8Colors ? kPlanesOf8Colors : kPlanesOf16Colors;
+    const int planes = CurrentPlanes();
     fill_pattern.rows_in_use = std::clamp(rows, 1, kMostPatternRows);
     for (int row = 0; row < fill_pattern.rows_in_use; ++row) {
         fill_pattern.rows[row].fill(kFirstColorPixel);

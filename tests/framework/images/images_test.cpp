@@ -106,6 +106,19 @@ TEST(PlanarBlit, MirrorsAndShiftsAcrossGroups) {
     EXPECT_EQ(PlanarDigits(ShiftPlanarRows(Planar(row + row), 3)).substr(0, 80), shifted_row + shifted_row);
 }
 
+TEST(PlanarBlit, CutsStripsAndClipsOneBitImages) {
+    const std::string blank(32, '0');
+    const std::string wanted = "0123456789abcdeffedcba9876543210";
+    const Bytes image = Planar("11111111" + blank + "22222222" + wanted + "33333333" + blank);
+    Bytes strip(32, 0xFF);
+    CopyPlanarStripRows(image, 20, 4, 1, 2, strip);
+    EXPECT_EQ(PlanarDigits(strip), wanted + blank);
+
+    Bytes buffer(4, 9);
+    BlitMonoClipped({buffer, {16, 2}}, {-8, -1, 16, 2}, Bytes{1, 2, 3, 4});
+    EXPECT_EQ(buffer, (Bytes{4, 9, 9, 9}));
+}
+
 TEST(PlaneBlock, IsPaintedHighlightedShadedAndCopiedToASheet) {
     const auto paint = [](PlaneBlock& block, int color, std::uint8_t pixels) {
         PaintMaskInColour(color, Bytes(kBlockPlaneBytes, pixels), block);
