@@ -45,7 +45,9 @@ bool EventLog::AskYesNo(std::string_view text) {
 
 std::optional<int> EventLog::ChooseFromMenu(std::span<const std::string_view> items) {
     menu_size = static_cast<int>(items.size());
-    return menu_choice;
+    if (!menu_choice) return std::nullopt;
+    // A test that tries many seeds also meets shorter menus than the one that it has in mind.
+    return std::min(*menu_choice, menu_size - 1);
 }
 
 void EventLog::Note(std::string_view text) {
