@@ -15,6 +15,7 @@
 #include "core/rules/territory.h"
 #include "core/world/cast.h"
 #include "framework/base/random.h"
+#include "messages/events/names.h"
 #include "strategy/commands/invasion_screen.h"
 #include "strategy/computer/diplomacy.h"
 #include "strategy/computer/temperament.h"
@@ -36,7 +37,6 @@ constexpr int kSoldiersToTakeRisks = 150000;
 constexpr int kCitiesOfGreatPower = 30;
 constexpr int kExhaustedVigour = 10;
 
-constexpr int kLeagueAgainstDongZhuoEvent = 18;
 constexpr int kYearDongZhuoStrikesBack = 191;
 
 int attack_threshold = kHighestAttackThreshold;
@@ -52,7 +52,7 @@ bool HasOfficersForAnotherCity(ForceId force) {
 }
 
 bool IsCowedByLeague(ForceId force) {
-    return TestEventBit(kLeagueAgainstDongZhuoEvent) && GetOfficerPortrait(GetForceRuler(force)) == cast::kDongZhuo &&
+    return TestEventBit(msg::event::kLeagueFormed) && GetOfficerPortrait(GetForceRuler(force)) == cast::kDongZhuo &&
            GetYear() < kYearDongZhuoStrikesBack;
 }
 
