@@ -29,6 +29,8 @@ constexpr int kChargeChancePerValour = 7;
 constexpr int kMostDuellistSoldiers = 5000;
 /// A unit this small is finished off at any price.
 constexpr int kStragglers = 500;
+/// A unit keeps away unless the enemy would lose this percentage of its own loss.
+constexpr int kLeastReturnOnMelee = 70;
 constexpr int kLeastRattanBurn = 200;
 constexpr Blow kSecondBout{.scale = kChargeBlow.scale};
 
@@ -130,7 +132,7 @@ public:
 
     /// For a unit that could keep away: false when the melee would cost it far more than the enemy.
     bool AcceptCostOfMelee() {
-        if (losses_.enemy_loss >= losses_.own_loss * 70 / kPercent) return true;
+        if (losses_.enemy_loss >= losses_.own_loss * kLeastReturnOnMelee / kPercent) return true;
         losses_.enemy_loss = own_ - enemy_ + losses_.own_loss + 1;
         return CanFinishOff();
     }

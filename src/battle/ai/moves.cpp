@@ -17,7 +17,14 @@
 namespace tessaral {
 namespace {
 
-/// In percent.
+// Shares of strength, in percent. Below the first three a battle is lost, unless help on the march brings the fourth.
+constexpr int kLostAttackShare = 20;
+constexpr int kLostDefenceShare = 10;
+constexpr int kLostLeaderShare = 5;
+constexpr int kShareWorthWaitingFor = 40;
+/// A ruler whose own unit is spent keeps the field while his army has more than this.
+constexpr int kSoundArmyShare = 40;
+constexpr int kSpentRulerShare = 10;
 constexpr int kRemnantShare = 3;
 
 /// The last unoccupied cell of the cheapest way that lies within the move range; `kNoCell` when there is none.
@@ -40,8 +47,9 @@ bool IsAiCampLost(OfficerId unit) {
     const AiSituation& now = GetAiSituation();
     if (!IsOfficerRuler(unit) && now.friendly_units > 1) return false;
     const int share_with_help = RatioPercent(now.friendly_arriving + now.friendly_strength, now.enemy_strength);
-    if (now.friendly_arriving != 0 && share_with_help >= 40) return false;
-    return now.camp_share < (IsUnitInAttackerCamp(unit) ? 20 : 10) || now.own_versus_enemy < 5;
+    if (now.friendly_arriving != 0 && share_with_help >= kShareWorthWaitingFor) return false;
+    const int lost_below = IsUnitInAttackerCamp(unit) ? kLostAttackShare : kLostDefenceShare;
+    return now.camp_share < lost_below || now.own_versus_enemy < kLostLeaderShare;
 }
 
 bool IsRemnant(OfficerId unit) {
@@ -52,7 +60,8 @@ bool IsRemnant(OfficerId unit) {
 }
 
 bool IsRulerOfSoundArmy(OfficerId unit) {
-    return IsOfficerRuler(unit) && GetAiSituation().own_share_of_camp < 10 && GetAiSituation().camp_share > 40;
+    const AiSituation& now = GetAiSituation();
+    return IsOfficerRuler(unit) && now.own_share_of_camp < kSpentRulerShare && now.camp_share > kSoundArmyShare;
 }
 
 }  // namespace

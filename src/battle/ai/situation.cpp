@@ -28,8 +28,19 @@ constexpr int kImportanceStep = 5000;
 constexpr int kKeyAllyPressure = 30000;
 
 constexpr int kSuperiorShare = 70;
-constexpr int kRulerSurroundings = 6;
 constexpr int kLastDays = 10;
+
+// A unit this small a part of its camp waits, when those on the march are this large a part of it.
+constexpr int kVanguardShare = 10;
+constexpr int kMainBodyShare = 80;
+
+// A ruler can fend for himself with this share against either camp, or with this strength.
+constexpr int kSelfReliantShare = 30;
+constexpr int kSelfReliantStrength = 80;
+// Below these shares of the strength around him he is pressed, or in peril.
+constexpr int kRulerSurroundings = 6;
+constexpr int kPressedRulerShare = 50;
+constexpr int kImperilledRulerShare = 20;
 
 AiSituation situation;
 
@@ -113,14 +124,15 @@ void JudgeRulersSafety(OfficerId unit) {
     const OfficerList rulers = ListUnitsOnMap(MainSide(GetUnitCamp(unit)), Relation::kOwnSide, IsOfficerRuler);
     if (rulers.empty()) return;
     if (rulers.front() == unit) {
-        const bool can_fend = situation.own_share_of_camp >= 30 && situation.own_versus_enemy >= 30;
-        situation.is_weak_ruler = !can_fend && situation.friendly_units > 1 && situation.own_strength < 80;
+        const bool can_fend = std::min(situation.own_share_of_camp, situation.own_versus_enemy) >= kSelfReliantShare ||
+                              situation.own_strength >= kSelfReliantStrength;
+        situation.is_weak_ruler = !can_fend && situation.friendly_units > 1;
         return;
     }
     const int share = StrengthRatioAroundUnit(unit, rulers.front(), kRulerSurroundings);
-    if (share < 20) {
+    if (share < kImperilledRulerShare) {
         situation.urgent = true;
-    } else if (share < 50) {
+    } else if (share < kPressedRulerShare) {
         situation.ruler_pressed = true;
     }
 }
@@ -134,8 +146,9 @@ bool IsRunningOutOfTimeOrFood(OfficerId unit) {
 
 void ComputeAiFlags(OfficerId unit) {
     situation.superior = situation.camp_share > kSuperiorShare;
-    situation.awaits_reinforcements = !situation.superior && situation.own_share_of_camp < 10 &&
-                                      RatioPercent(situation.friendly_arriving, situation.friendly_strength) > 80;
+    situation.awaits_reinforcements =
+        !situation.superior && situation.own_share_of_camp < kVanguardShare &&
+        RatioPercent(situation.friendly_arriving, situation.friendly_strength) > kMainBodyShare;
     situation.urgent = (situation.superior && situation.enemy_arriving != 0) || IsRunningOutOfTimeOrFood(unit);
     situation.prefers_bow = IsUnitInAttackerCamp(unit) && IsBowFormationUnit(unit);
     JudgeRulersSafety(unit);

@@ -24,6 +24,8 @@ namespace tessaral {
 namespace {
 
 constexpr int kHostilityForSabotage = 80;
+/// Only the deepest hatred makes it at all likely.
+constexpr int kHostilityWithoutScruple = 90;
 constexpr int kHostilityForRumours = 50;
 /// In a larger garrison an agent would not be sent into battle.
 constexpr int kGarrisonTooLargeForAgent = 10;
@@ -50,7 +52,7 @@ bool TrySabotage(OfficerId plotter, CityId target) {
     if (hostility < kHostilityForSabotage || SabotageDefenceTest(plotter, target) == SabotageResult::kFoiled)
         return false;
     if (!ActsAgainstCityChance(target) || !DoesForceBorderCity(GetOfficerForce(plotter), target)) return false;
-    if (!ChancePercent(std::max(0, hostility - 90) / 10)) return false;
+    if (!ChancePercent(std::max(0, hostility - kHostilityWithoutScruple) / 10)) return false;
     SabotageDefence(plotter, target);
     PlayMapAnimationAtCity(target, MapAnimation::kSabotage);
     if (IsPlayerCity(target)) WarnPlayer(FormatMessage(msg::kOwnWallsSabotaged, target));

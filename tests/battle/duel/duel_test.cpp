@@ -103,6 +103,27 @@ TEST_F(DuelTest, ThePlayerMayRefuseAndTheLoserOfAnAcceptedDuelIsCaptured) {
     EXPECT_EQ(GetOfficerExperience(challenger), 500 + 500);
 }
 
+TEST_F(DuelTest, OnlyAHotheadAcceptsWithoutThePlayersLeave) {
+    const OfficerId challenger = AddFighter(Side::kAttacker, {5, 5}, 70);
+    const OfficerId target = AddFighter(Side::kDefender, {5, 6}, 70);
+    MakePlayer(Side::kDefender);
+    const auto accepts_unbidden = [&] {
+        for (unsigned seed = 0; seed < 100; ++seed) {
+            SetRandomSeed(seed);
+            player.Answer({kNo});
+            MakeDuelChallenge(challenger, target);
+            if (player.HasAnswersLeft()) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(accepts_unbidden());
+    SetOfficerCalm(target, 0);
+    EXPECT_TRUE(accepts_unbidden());
+    EXPECT_TRUE(player.Saw("擅自接受了單挑"));
+    EXPECT_EQ(spectator.last.second.officer, target);
+    player.AskYesNo("");  // Uses up the refusal for which he did not wait.
+}
+
 TEST_F(DuelTest, AThunderBlowDoesSixfoldDamageAndInjures) {
     const OfficerId first = AddFighter(Side::kAttacker, {5, 5}, 80);
     const OfficerId second = AddFighter(Side::kDefender, {5, 6}, 80);

@@ -144,6 +144,22 @@ TEST_F(WarPhase, InDangerAlliesWithANeighbourWhoSharesIt) {
     EXPECT_FALSE(AreForcesAllied(force, giant));
 }
 
+TEST_F(WarPhase, AsksAnAllyToJoinAnAttackUnlessHeIsTheVictimsAllyToo) {
+    const ForceId ally = world.AddForce({3});
+    const ForceId victim = world.AddForce({5});
+    AddWarriors(east, 3);
+    world.AddOfficer(front, {.politics = 100});
+    SetAlliance(force, ally, 12);
+    SetAlliance(ally, victim, 12);
+    EXPECT_FALSE(ProposeComputerJointOperation(Evaluate(), south));
+
+    SetAlliance(ally, victim, 0);
+    EXPECT_TRUE(ProposeComputerJointOperation(Evaluate(), south));
+    EXPECT_EQ(GetJointOpPartner(force), ally);
+    EXPECT_EQ(GetJointOpTarget(force), south);
+    EXPECT_FALSE(ProposeComputerJointOperation(Evaluate(), south)) << "one at a time";
+}
+
 TEST_F(WarPhase, OffersAPlayerProvisionsAloneWhenGoldIsShort) {
     const ForceId player = world.AddForce({3}, {.name = "劉備"_big5});
     SetForcePlayer(player);
