@@ -70,8 +70,6 @@ void FadeAllColoursToBlack() { FadeToPalette(PaletteKind::k256Colours, kBlackPal
 
 void SetBlackPalette() { ChangeWholePalette(ScreenPaletteKind(), kBlackPalette, SetGamePaletteRange); }
 
-ByteSpan GetBasePalette() { return kBasePalette; }
-
 void FadeToSeasonPalette() {
     const int season = ToNumber(GetSeason());
     if (Is400LineMode()) {

@@ -21,9 +21,6 @@ void FadeToBlack();
 void FadeAllColoursToBlack();
 void SetBlackPalette();
 
-/// A 256-colour palette that starts with the interface's 16 colours in spring; other palettes are made from it.
-ByteSpan GetBasePalette();
-
 /// Fades to the colours of the map in the current season, which are also those of every ordinary screen.
 void FadeToSeasonPalette();
 
