@@ -66,6 +66,38 @@ TEST_F(DiplomacyCommand, AJointOperationKeepsItsCityWhenTheChangeIsCancelled) {
     EXPECT_EQ(GetForceGiftKind(force), GiftKind::kItem);
 }
 
+TEST_F(DiplomacyCommand, AJointOperationIsReplacedOnlyWhenThePlayerSaysSo) {
+    world.GiveCity(CityId{11}, foes);
+    world.GiveCity(CityId{12}, force);
+    SetAlliance(force, friends, 12);
+    world.AddOfficer(CityId{7}, {.soldiers = 5000});
+    GiveItem(item::kSpikedMace, ruler);
+    const JointOperation promised{friends, CityId{11}, foes, 2};
+    GetForceRecord(force).joint_operation = promised;
+
+    ClickRow(0);
+    Look("replace_joint_operation");
+    ClickButton("否"_big5);
+    EXPECT_FALSE(Propose(ProposalKind::kJointOperation));
+    EXPECT_EQ(GetForceRecord(force).joint_operation, promised);
+    EXPECT_EQ(GetForceCommandsLeft(force), 10);
+
+    ClickRow(0);
+    ClickButton("可"_big5);
+    ClickRow(0);
+    ClickRow(0);
+    ClickButton("可"_big5);
+    ClickMenuRow(2);
+    ClickMenuRow(0);
+    ClickButton("對象城市"_big5);
+    ClickRow(0);  // Asked no more once the panel is up.
+    ClickRow(0);
+    ClickOk();
+    EXPECT_TRUE(Propose(ProposalKind::kJointOperation));
+    EXPECT_EQ(GetJointOpTarget(force), CityId{4});
+    EXPECT_EQ(GetJointOpMonths(force), 3);
+}
+
 TEST_F(DiplomacyCommand, ATrifleIsSentBack) {
     ClickRow(kFriendsRow);
     ClickRow(0);
