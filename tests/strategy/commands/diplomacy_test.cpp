@@ -44,12 +44,19 @@ TEST_F(DiplomacyCommand, AnAllianceIsBoughtWithGold) {
     EXPECT_EQ(GetForceGold(friends), 13000);
 }
 
-TEST_F(DiplomacyCommand, AJointOperationKeepsItsCityWhenTheChangeIsCancelled) {
-    world.GiveCity(CityId{11}, foes);
-    world.GiveCity(CityId{12}, force);
-    SetAlliance(force, friends, 12);
-    world.AddOfficer(CityId{7}, {.soldiers = 5000});
-    GiveItem(item::kSpikedMace, ruler);
+/// The foes also hold city 11, beside the player's city 12; the friend, an ally, could attack either of their cities.
+class JointOperationCommand : public DiplomacyCommand {
+protected:
+    JointOperationCommand() {
+        world.GiveCity(CityId{11}, foes);
+        world.GiveCity(CityId{12}, force);
+        SetAlliance(force, friends, 12);
+        world.AddOfficer(CityId{7}, {.soldiers = 5000});
+        GiveItem(item::kSpikedMace, ruler);
+    }
+};
+
+TEST_F(JointOperationCommand, KeepsItsCityWhenTheChangeIsCancelled) {
     ClickRow(0);
     ClickRow(0);
     ClickRow(0);
@@ -66,12 +73,7 @@ TEST_F(DiplomacyCommand, AJointOperationKeepsItsCityWhenTheChangeIsCancelled) {
     EXPECT_EQ(GetForceGiftKind(force), GiftKind::kItem);
 }
 
-TEST_F(DiplomacyCommand, AJointOperationIsReplacedOnlyWhenThePlayerSaysSo) {
-    world.GiveCity(CityId{11}, foes);
-    world.GiveCity(CityId{12}, force);
-    SetAlliance(force, friends, 12);
-    world.AddOfficer(CityId{7}, {.soldiers = 5000});
-    GiveItem(item::kSpikedMace, ruler);
+TEST_F(JointOperationCommand, ReplacesAnEarlierOneOnlyWhenThePlayerSaysSo) {
     const JointOperation promised{friends, CityId{11}, foes, 2};
     GetForceRecord(force).joint_operation = promised;
 
