@@ -129,8 +129,11 @@ bool ProposeComputerJointOperation(const StrategicScratch& scratch, CityId targe
     if (!IsNoForce(GetJointOpPartner(force))) return false;
     ForceList allies = ListForcesInReach(force, target);
     std::erase_if(allies, [=](ForceId ally) { return AreForcesAllied(ally, GetCityOwner(target)); });
-    const ForceId partner = FindLargest(allies, GetForceTotalSoldiers);
-    if (IsNoForce(partner)) return false;
+    if (allies.empty()) return false;
+    // He asks the mightiest even when none of them has soldiers now: the promise holds for months.
+    const ForceId partner = *std::max_element(allies.begin(), allies.end(), [](ForceId a, ForceId b) {
+        return GetForceTotalSoldiers(a) < GetForceTotalSoldiers(b);
+    });
     const OfficerId envoy = ChooseEnvoy(force, kJointOperationVigour, SortOrder::kAscending);
     if (IsNoOfficer(envoy)) return false;
 

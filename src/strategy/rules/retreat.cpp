@@ -36,6 +36,7 @@ constexpr int kProvisionsPerReputation = 1000;
 
 bool RollForTheMonth(int percent) { return TurnChancePercent(percent, kNoOfficer, kNoOfficer); }
 
+/// The people's wish to follow rises from 1% at the beloved prestige to 51% at the highest.
 RetreatOptions ListRetreatOptions() {
     const CityId city = BattleCity();
     const int prestige = GetForcePrestige(BattleDefender());
@@ -47,6 +48,8 @@ RetreatOptions ListRetreatOptions() {
             .may_burn = prestige < kBelovedPrestige};
 }
 
+/// A computer ruler burns what he leaves with at most 10% chance, and never from a prestige of 460 up, so that the
+/// beloved never do.
 std::optional<RetreatPlan> ChooseComputerRetreat(const RetreatOptions& options) {
     const CityList& cities = options.escape_cities;
     if (cities.empty()) return RetreatPlan{};

@@ -44,12 +44,19 @@ TEST_F(DiplomacyCommand, AnAllianceIsBoughtWithGold) {
     EXPECT_EQ(GetForceGold(friends), 13000);
 }
 
-TEST_F(DiplomacyCommand, AJointOperationKeepsItsCityWhenTheChangeIsCancelled) {
-    world.GiveCity(CityId{11}, foes);
-    world.GiveCity(CityId{12}, force);
-    SetAlliance(force, friends, 12);
-    world.AddOfficer(CityId{7}, {.soldiers = 5000});
-    GiveItem(item::kSpikedMace, ruler);
+/// The foes also hold city 11, beside the player's city 12; the friend, an ally, could attack either of their cities.
+class JointOperationCommand : public DiplomacyCommand {
+protected:
+    JointOperationCommand() {
+        world.GiveCity(CityId{11}, foes);
+        world.GiveCity(CityId{12}, force);
+        SetAlliance(force, friends, 12);
+        world.AddOfficer(CityId{7}, {.soldiers = 5000});
+        GiveItem(item::kSpikedMace, ruler);
+    }
+};
+
+TEST_F(JointOperationCommand, KeepsItsCityWhenTheChangeIsCancelled) {
     ClickRow(0);
     ClickRow(0);
     ClickRow(0);
@@ -64,6 +71,33 @@ TEST_F(DiplomacyCommand, AJointOperationKeepsItsCityWhenTheChangeIsCancelled) {
     EXPECT_TRUE(Propose(ProposalKind::kJointOperation));
     EXPECT_EQ(GetJointOpTarget(force), CityId{4});
     EXPECT_EQ(GetForceGiftKind(force), GiftKind::kItem);
+}
+
+TEST_F(JointOperationCommand, ReplacesAnEarlierOneOnlyWhenThePlayerSaysSo) {
+    const JointOperation promised{friends, CityId{11}, foes, 2};
+    GetForceRecord(force).joint_operation = promised;
+
+    ClickRow(0);
+    Look("replace_joint_operation");
+    ClickButton("否"_big5);
+    EXPECT_FALSE(Propose(ProposalKind::kJointOperation));
+    EXPECT_EQ(GetForceRecord(force).joint_operation, promised);
+    EXPECT_EQ(GetForceCommandsLeft(force), 10);
+
+    ClickRow(0);
+    ClickButton("可"_big5);
+    ClickRow(0);
+    ClickRow(0);
+    ClickButton("可"_big5);
+    ClickMenuRow(2);
+    ClickMenuRow(0);
+    ClickButton("對象城市"_big5);
+    ClickRow(0);  // Asked no more once the panel is up.
+    ClickRow(0);
+    ClickOk();
+    EXPECT_TRUE(Propose(ProposalKind::kJointOperation));
+    EXPECT_EQ(GetJointOpTarget(force), CityId{4});
+    EXPECT_EQ(GetJointOpMonths(force), 3);
 }
 
 TEST_F(DiplomacyCommand, ATrifleIsSentBack) {

@@ -1,8 +1,11 @@
 #include "battle/state/sides.h"
 #include "battle/state/units.h"
 #include "core/rules/relations.h"
+#include "core/rules/territory.h"
+#include "core/rules/turn_random.h"
 #include "strategy/commands/invasion_screen.h"
 #include "tests/support/strategy/command_test.h"
+#include "tests/support/strategy/odds.h"
 #include "ui/tables/table_window.h"
 
 namespace tessaral {
@@ -95,6 +98,27 @@ TEST_F(Invade, OnePlayerBurnsTheCityAndAnotherRebuildsIt) {
     EXPECT_EQ(GetOfficerCity(guard), CityId{2});
     EXPECT_EQ(GetCityCommerce(CityId{3}), 84);
     EXPECT_EQ(GetForceGold(enemy), 8000);
+}
+
+TEST_F(Invade, ThePeopleFollowABelovedRulerAndTheConquerorFindsTheCityEmpty) {
+    SetForcePlayer(enemy);
+    SetForceReputation(force, kMaxReputation);
+    const int prestige = GetForcePrestige(force);
+    ASSERT_GE(prestige, 500);
+    ASSERT_TRUE(FindMonthWhen([&] { return TurnChancePercent((prestige - 490) / 10, kNoOfficer, kNoOfficer); }));
+    const OfficerId guard = world.AddOfficer(CityId{3}, {.war = 95, .soldiers = 100});
+    const int left = GetCityPopulation(CityId{3});
+    const int population = left + GetCityPopulation(CityId{2});
+    Acknowledge();
+    ClickButton("可"_big5);
+    ClickRow(1);
+    Look("people_want_to_follow");
+    ClickButton("可"_big5);
+    AttackedIn(3, 9000);
+    EXPECT_EQ(GetOfficerCity(guard), CityId{2});
+    EXPECT_EQ(GetCityPopulation(CityId{3}), left - PercentOf(left, prestige / 50 + 10));
+    EXPECT_EQ(GetCityPopulation(CityId{3}) + GetCityPopulation(CityId{2}), population);
+    EXPECT_EQ(GetCityDefence(CityId{3}), GetCityDefence(CityId{1})) << "not burnt";
 }
 
 TEST(ArmySize, IsRoundedDownToThousandsOrTenThousands) {

@@ -76,6 +76,31 @@ TEST_F(CovertCommand, AnAgentWhoCannotReachTheNewCityIsReplaced) {
     EXPECT_FALSE(HasOfficerActed(officer));
 }
 
+TEST_F(CovertCommand, AnotherForcesAgentSentAwayGoesHome) {
+    const ForceId distant = world.AddForce({12});
+    const struct {
+        ForceId master;
+        Affair affair;
+        CityId home;
+    } cases[] = {{foes, kAgent, target}, {distant, kAgent, CityId{12}}, {distant, kTraining, CityId{12}}};
+    const GameRecords start = Game();
+    for (const auto& each : cases) {
+        Game() = start;
+        SetPlantedAgent(officer);
+        SetOfficerHoldingForce(officer, each.master);
+        ClickRow(0);
+        if (each.affair == kAgent) ClickRow(0);
+        ClickOk();
+        EXPECT_TRUE(Give(CommandGroup::kCityAffairs, each.affair));
+        EXPECT_EQ(GetOfficerForce(officer), each.master);
+        EXPECT_EQ(GetOfficerCity(officer), each.home);
+        EXPECT_FALSE(IsPlantedAgent(officer));
+        EXPECT_FALSE(IsOfficerInTraining(officer));
+        EXPECT_EQ(GetOfficerExperience(officer), 100);
+        EXPECT_EQ(GetForceCommandsLeft(force), 9);
+    }
+}
+
 TEST_F(CovertCommand, TradeAndTraining) {
     EXPECT_FALSE(Give(CommandGroup::kCityAffairs, kTrade));
     GetCityProfile(capital).market = true;

@@ -4,6 +4,7 @@
 #include "core/rules/queries.h"
 #include "core/rules/standing.h"
 #include "core/world/cast.h"
+#include "framework/base/random.h"
 #include "framework/text/big5.h"
 #include "strategy/computer/appointments.h"
 #include "strategy/computer/intrigue.h"
@@ -12,6 +13,7 @@
 #include "strategy/computer/stewardship.h"
 #include "strategy/computer/talent.h"
 #include "strategy/computer/troops.h"
+#include "strategy/rules/agents.h"
 #include "strategy/rules/plots.h"
 #include "strategy/rules/recruiting.h"
 #include "tests/support/core/test_world.h"
@@ -167,6 +169,91 @@ TEST_F(DomesticPhase, StirsUpARiotInTheTargetOfAPostponedAttack) {
     scratch.target = east;
     RunComputerDomesticPhase(scratch);
     EXPECT_TRUE(IsCityUnrestCausedBy(east, force));
+}
+
+TEST_F(DomesticPhase, SendsAnObscureFighterFromAfarAsAgent) {
+    world.AddForce({3});
+    world.AddOfficer(front);
+    const OfficerId neighbour = world.AddOfficer(front, {.war = 80, .loyalty = 100});
+    const OfficerId famous = world.AddOfficer(rear, {.war = 92, .loyalty = 100});
+    const OfficerId obscure = world.AddOfficer(rear, {.war = 80, .loyalty = 100});
+
+    ASSERT_TRUE(FindMonthWhen(
+        [&] { return !AgentPlantSucceeds(obscure) && AgentPlantSucceeds(famous) && AgentPlantSucceeds(neighbour); }));
+    const GameRecords start = Game();
+    PlantComputerAgents(Evaluate(), east);
+    EXPECT_EQ(Game(), start) << "the others are known, or would be missed";
+
+    ASSERT_TRUE(FindMonthWhen([&] { return AgentPlantSucceeds(obscure); }));
+    PlantComputerAgents(Evaluate(), east);
+    EXPECT_TRUE(IsPlantedAgentOf(obscure, force));
+    EXPECT_EQ(GetOfficerCity(obscure), east);
+    EXPECT_EQ(GetForceCommandsLeft(force), 9);
+}
+
+TEST_F(DomesticPhase, OnlyTheDeepestHatredBringsSabotageAndMilderHatredRumours) {
+    const ForceId enemy = world.AddForce({3});
+    SetCityLoyalty(east, 20);
+    const OfficerId plotter = world.AddOfficer(front, {.war = 100, .intelligence = 100, .duties = Duty::kPlots});
+    ASSERT_TRUE(FindMonthWhen([&] {
+        return SabotageDefenceTest(plotter, east) != SabotageResult::kFoiled && SpreadRumoursDegree(plotter, east) > 0;
+    }));
+    const StrategicScratch scratch = Evaluate();
+    const GameRecords start = Game();
+    const int defence = GetCityDefence(east);
+
+    const struct {
+        int hostility;
+        bool rumours, sabotage;
+    } cases[] = {{50, false, false}, {89, true, false}, {100, true, true}};
+    for (const auto& each : cases) {
+        int rumours = 0;
+        int sabotage = 0;
+        for (std::uint32_t seed = 0; seed < 3000; ++seed) {
+            Game() = start;
+            SetForceHostility(force, enemy, each.hostility);
+            SetRandomSeed(seed);
+            RunComputerPlotsAgainstCity(scratch, front);
+            if (GetCityDefence(east) < defence) {
+                ++sabotage;
+            } else if (HasOfficerActed(plotter)) {
+                ++rumours;
+            }
+        }
+        EXPECT_EQ(rumours > 0, each.rumours) << each.hostility;
+        EXPECT_EQ(sabotage > 0, each.sabotage) << each.hostility;
+    }
+}
+
+TEST_F(DomesticPhase, SearchesOnlyWhereHisBestSearcherWouldFindSomebody) {
+    world.AddOfficer(rear, {.politics = 60});
+    const OfficerId searcher = world.AddOfficer(rear, {.politics = 95});
+    const OfficerId hidden = world.AddHiddenOfficer(front);
+
+    ASSERT_TRUE(FindMonthWhen([&] { return IsNoOfficer(SearchCityChance(front, searcher)); }));
+    const GameRecords start = Game();
+    SearchComputerCity(Evaluate(), rear);
+    EXPECT_EQ(Game(), start);
+
+    ASSERT_TRUE(FindMonthWhen([&] { return SearchCityChance(front, searcher) == hidden; }));
+    SearchComputerCity(Evaluate(), rear);
+    EXPECT_FALSE(IsOfficerUndiscovered(hidden));
+    EXPECT_TRUE(HasOfficerActed(searcher));
+    EXPECT_EQ(GetForceCommandsLeft(force), 9);
+}
+
+TEST_F(DomesticPhase, TheBestFighterDrillsTroopsThatNeedIt) {
+    AddVeterans(rear, 1);
+    const OfficerId veteran = CollectCityOfficers(OfficerFilter::kServing, rear).back();
+    const GameRecords start = Game();
+    TrainComputerTroops(Evaluate(), rear);
+    EXPECT_EQ(Game(), start) << "all are trained";
+
+    const OfficerId recruit = world.AddOfficer(rear, {.war = 60, .soldiers = 1000});
+    TrainComputerTroops(Evaluate(), rear);
+    EXPECT_TRUE(HasOfficerActed(veteran));
+    EXPECT_FALSE(HasOfficerActed(recruit));
+    EXPECT_GT(GetOfficerTraining(recruit), 50);
 }
 
 TEST_F(DomesticPhase, FeedsASullenPeople) {

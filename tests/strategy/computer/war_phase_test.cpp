@@ -5,6 +5,7 @@
 #include "core/rules/relations.h"
 #include "core/rules/standing.h"
 #include "core/rules/strength.h"
+#include "core/rules/territory.h"
 #include "core/world/cast.h"
 #include "framework/text/big5.h"
 #include "strategy/computer/appointments.h"
@@ -158,6 +159,16 @@ TEST_F(WarPhase, AsksAnAllyToJoinAnAttackUnlessHeIsTheVictimsAllyToo) {
     EXPECT_EQ(GetJointOpPartner(force), ally);
     EXPECT_EQ(GetJointOpTarget(force), south);
     EXPECT_FALSE(ProposeComputerJointOperation(Evaluate(), south)) << "one at a time";
+}
+
+TEST_F(WarPhase, AsksAnAllyWhoHasNoSoldiersYet) {
+    const ForceId ally = world.AddForce({3});
+    world.AddForce({5});
+    world.AddOfficer(front, {.politics = 100});
+    SetAlliance(force, ally, 12);
+    ASSERT_EQ(GetForceTotalSoldiers(ally), 0);
+    EXPECT_TRUE(ProposeComputerJointOperation(Evaluate(), south));
+    EXPECT_EQ(GetJointOpPartner(force), ally);
 }
 
 TEST_F(WarPhase, OffersAPlayerProvisionsAloneWhenGoldIsShort) {

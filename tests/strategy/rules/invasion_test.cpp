@@ -8,6 +8,7 @@
 #include "core/rules/rosters.h"
 #include "core/rules/territory.h"
 #include "strategy/rules/armies.h"
+#include "strategy/turns/pending_battle.h"
 #include "tests/support/core/recording_observer.h"
 #include "tests/support/core/test_world.h"
 
@@ -80,6 +81,35 @@ TEST_F(Invasion, LeavesABattlePendingThatOpensWhenTheFirstInvaderArrives) {
     EXPECT_EQ(GetSideProvisions(Side::kDefender), 50000);
     EXPECT_EQ(GetForceCommandsLeft(attacker), 9);
     EXPECT_EQ(GetForceHostility(defender, attacker), 90);
+}
+
+TEST_F(Invasion, AnAbandonedCityIsSettledWithoutABattle) {
+    AddUnit(4, 1000);
+    const OfficerId invader = AddUnit(3, 10000);
+    Invade({invader});
+    ASSERT_EQ(GetWinningCamp(), Camp::kAttackers);
+    const int fought = CountBattlesFought();
+    FightPendingBattle(BattleShowing::kQuick);
+
+    EXPECT_FALSE(TestStateFlag(StateFlag::kBattlePending));
+    EXPECT_EQ(CountBattlesFought(), fought + 1);
+    EXPECT_EQ(GetCityOwner(target), attacker);
+    EXPECT_EQ(GetOfficerCity(invader), target);
+    EXPECT_EQ(GetOfficerBattleUnit(invader), kNoBattleUnit);
+    world.ExpectConsistent();
+}
+
+TEST_F(Invasion, AnUnseenBattleIsFoughtAndSettled) {
+    AddUnit(4, 5000);
+    const OfficerId invader = AddUnit(3, 10000);
+    Invade({invader});
+    ASSERT_EQ(GetWinningCamp(), std::nullopt);
+    FightPendingBattle(BattleShowing::kQuick);
+
+    EXPECT_FALSE(TestStateFlag(StateFlag::kBattlePending));
+    EXPECT_NE(GetWinningCamp(), std::nullopt);
+    EXPECT_EQ(GetOfficerBattleUnit(invader), kNoBattleUnit);
+    world.ExpectConsistent();
 }
 
 TEST_F(Invasion, TheComputerGivesWayToFourTimesItsNumber) {
