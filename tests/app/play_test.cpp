@@ -110,6 +110,40 @@ TEST_F(Play, LoadingGoesBackToTheSavedTurnAndADamagedSlotChangesNothing) {
     EXPECT_EQ(RunGame(), kExitSuccess);
 }
 
+TEST_F(Play, AJanuaryGoesOnWithoutTheStandbyListAndALoadedJanuaryIsNotBegunAgain) {
+    const Bytes standby = ReadWholeFile("TAIKI.JX").value();
+    RemoveFile("TAIKI.JX");
+    BeginNewGame(1, {kPlayer});
+    input.Then([] {
+        SetYear(GetStandbyDebutYear(0) + kStoredYearBase - 1);
+        Game().calendar.month = kMonthsPerYear;
+        Game().calendar.season = Season{kSeasonCount - 1};
+    });
+    Rest();
+    GameRecords january;
+    input.Then([&] {
+        EXPECT_EQ(GetMonth(), 1);
+        EXPECT_EQ(GetStandbyCursor(), 0);
+        ReplaceFile("TAIKI.JX", standby);
+    });
+    SaveGame(0);
+    input.Then([&] { january = Game(); });
+    Rest();
+    GiveCommand({CommandGroup::kSystem, kLoad});
+    ConfirmSlot(0);
+    input.Then([&] {
+        EXPECT_EQ(Game().calendar, january.calendar);
+        EXPECT_EQ(Game().state, january.state);
+    });
+    Rest();
+    input.Then([] {
+        EXPECT_EQ(GetMonth(), 2);
+        EXPECT_EQ(GetStandbyCursor(), 0);
+    });
+    CloseWindow();
+    EXPECT_EQ(RunGame(), kExitSuccess);
+}
+
 TEST_F(Play, RightClicksFoldThePanelAndARestartLeadsToAnotherGame) {
     BeginNewGame(2, {kPlayer});
     RightClick();

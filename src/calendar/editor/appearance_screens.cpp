@@ -28,6 +28,7 @@ protected:
     void OnFreeAreaClick(Point /*point*/) override {}
 };
 
+/// The two buttons fill the window, so there is no room to ask in words.
 class SexChoiceScreen final : public FixedDialog {
 public:
     enum Command { kMale = 100, kFemale };
