@@ -10,17 +10,20 @@ function(find_sources variable folder)
     set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 
-# add_folder_library(<name> <folder> [EXCEPT <regex>] [USES <library>...])
+# add_folder_library(<name> <folder> [EXCEPT <regex>] [USES <library>...]): a folder of headers alone becomes an
+# INTERFACE library, which passes on its include paths and uses without compiling anything.
 function(add_folder_library name folder)
     cmake_parse_arguments(ARG "" "EXCEPT" "USES" ${ARGN})
     find_sources(sources ${folder} EXCEPT "${ARG_EXCEPT}")
-    if(NOT sources)
-        file(CONFIGURE OUTPUT ${GENERATED_DIR}/empty.cpp CONTENT "")
-        set(sources ${GENERATED_DIR}/empty.cpp)
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        set(scope PUBLIC)
+    else()
+        add_library(${name} INTERFACE)
+        set(scope INTERFACE)
     endif()
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${GENERATED_DIR})
-    target_link_libraries(${name} PUBLIC ${ARG_USES})
+    target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR}/src ${GENERATED_DIR})
+    target_link_libraries(${name} ${scope} ${ARG_USES})
 endfunction()
 
 # add_game_program(<name> <main source> USES <library>...): a program that players run, built into the game folder.
@@ -33,13 +36,19 @@ function(add_game_program name main)
 endfunction()
 
 # add_tool(<name> [USES <library>...]): a development program from the current folder, built into the build folder's
-# top. All but its main.cpp is also the library <name>_lib, for tests.
+# top. All but its main.cpp is also the library <name>_lib, for tests; a tool that is its main.cpp alone has none.
 function(add_tool name)
     cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
-    add_folder_library(${name}_lib ${CMAKE_CURRENT_SOURCE_DIR} EXCEPT "/main\\.cpp$" USES ${ARG_USES})
-    target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR})
+    find_sources(sources ${CMAKE_CURRENT_SOURCE_DIR} EXCEPT "/main\\.cpp$")
     add_executable(${name} main.cpp)
-    target_link_libraries(${name} PRIVATE ${name}_lib)
+    if(sources)
+        add_folder_library(${name}_lib ${CMAKE_CURRENT_SOURCE_DIR} EXCEPT "/main\\.cpp$" USES ${ARG_USES})
+        target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} PRIVATE ${name}_lib)
+    else()
+        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src ${GENERATED_DIR})
+        target_link_libraries(${name} PRIVATE ${ARG_USES})
+    endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()
 

@@ -5,7 +5,8 @@
 
 namespace tessaral {
 
-// The process's status.
+// The process's status: whoever started the program learns from it whether the game ended as a game should, or
+// could not start or go on.
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitOutOfMemory = 2;

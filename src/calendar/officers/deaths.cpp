@@ -116,7 +116,7 @@ void PassOnFormations(OfficerId dying) {
                                        [&](OfficerId officer) { return ScoreFormationHeir(officer, dying); });
     if (IsNoOfficer(heir)) return;
     if (IsOfficerOfPlayerForce(dying)) RunFormationLegacyDialogue(dying, heir);
-    GetOfficerProfile(heir).known_formations |= GetOfficerKnownFormations(dying);
+    LearnOfficerFormationsFrom(heir, dying);
 }
 
 // The death itself.

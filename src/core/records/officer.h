@@ -249,6 +249,10 @@ inline Skill GetOfficerLearnableSkill(OfficerId o, int index) { return GetOffice
 inline unsigned GetOfficerKnownFormations(OfficerId o) { return GetOfficerProfile(o).known_formations; }
 /// Teaches him the formation.
 void SetOfficerKnownFormation(OfficerId o, Formation formation);
+/// Teaches him every formation that `teacher` knows.
+inline void LearnOfficerFormationsFrom(OfficerId o, OfficerId teacher) {
+    GetOfficerProfile(o).known_formations |= GetOfficerKnownFormations(teacher);
+}
 /// Until one is chosen he takes, and keeps, the first proper formation that he knows, or else kUnformed.
 Formation GetOfficerFormation(OfficerId o);
 inline void SetOfficerFormation(OfficerId o, Formation formation) { GetOfficerExtra(o).formation = formation; }

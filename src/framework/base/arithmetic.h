@@ -18,7 +18,6 @@ inline constexpr int kPercent = 100;
 
 /// The value as an 8-, 16- or 32-bit register would hold it, for the rules in which wrap-around plays a part.
 constexpr int WrapU8(std::int64_t value) { return static_cast<std::uint8_t>(value); }
-constexpr int WrapS8(std::int64_t value) { return static_cast<std::int8_t>(value); }
 constexpr int WrapU16(std::int64_t value) { return static_cast<std::uint16_t>(value); }
 constexpr int WrapS16(std::int64_t value) { return static_cast<std::int16_t>(value); }
 constexpr int WrapS32(std::int64_t value) { return static_cast<std::int32_t>(value); }

@@ -103,8 +103,4 @@ constexpr Rect CornersToRect(const CornerRect& corners) {
     return {corners.x0, corners.y0, corners.x1 - corners.x0 + 1, corners.y1 - corners.y0 + 1};
 }
 
-constexpr bool CornersContainPoint(Point p, const CornerRect& corners) {
-    return RectContainsPoint(p, CornersToRect(corners));
-}
-
 }  // namespace tessaral

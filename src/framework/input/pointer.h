@@ -22,7 +22,6 @@ PointerState ReadPointer();
 Point GetPointerInView();
 
 void SetPointerOrigin(Point origin);
-inline void ResetPointerOrigin() { SetPointerOrigin({}); }
 Point GetPointerOrigin();
 
 bool IsLeftButtonDown();

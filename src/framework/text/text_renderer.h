@@ -52,11 +52,6 @@ inline constexpr int kNoColumnLimit = 0x7FFF;
 /// one screen update. Returns that count.
 int PrintChars(std::string_view text, TextPort& port = GetBaseTextPort(), int column_limit = kNoColumnLimit);
 
-template <typename... Arguments>
-void PrintFormatted(TextPort& port, std::string_view format, const Arguments&... arguments) {
-    PrintChars(Format(format, arguments...), port);
-}
-
 /// 0..15, or -1 for a byte that is no hexadecimal digit.
 int HexDigitValue(char byte);
 

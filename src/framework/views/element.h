@@ -34,13 +34,11 @@ public:
 
     int Id() const { return id_; }
     void SetId(int id) { id_ = id; }
-    void SetControlId(int id) { id_ = id & kControlIdBits; }
 
     /// In the parent's coordinates. A top-level view's lies at (0, 0).
     const Rect& GetRect() const { return rect_; }
     void SetRect(const Rect& rect) { rect_ = rect; }
     void SetPosition(Point position) { rect_ = RectFromPoints(position, rect_.Size()); }
-    void SetSize(Point size) { rect_ = RectFromPoints(rect_.Position(), size); }
     bool Contains(Point point) const { return RectContainsPoint(point, rect_); }
 
     /// The rectangle on the surface.

@@ -1,3 +1,4 @@
+// Waiting for the desktop without spinning: the host sleeps until SDL has something for it.
 #pragma once
 
 #include <SDL_video.h>

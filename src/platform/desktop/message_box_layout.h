@@ -1,3 +1,4 @@
+// Native message boxes are drawn as the host's own dialogs; this turns a box into one.
 #pragma once
 
 #include "platform/dialogs.h"
