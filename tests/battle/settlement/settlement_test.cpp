@@ -2,8 +2,10 @@
 
 #include "battle/rules/defeat.h"
 #include "battle/rules/withdrawal.h"
+#include "battle/settlement/captives.h"
 #include "core/records/items.h"
 #include "core/rules/rosters.h"
+#include "framework/base/random.h"
 #include "tests/support/battle/battle_test.h"
 #include "tests/support/core/recording_observer.h"
 
@@ -105,6 +107,15 @@ TEST_F(SettlementTest, OneCaughtFleeingTheCityIsFreedWhenItHolds) {
     Settle(Camp::kDefenders);
     EXPECT_TRUE(ListContains(ListWaitingOfficers(), waiting));
     world.ExpectConsistent();
+}
+
+TEST_F(SettlementTest, AReleasedOfficerGoesHomeWithoutWeighingTheUnownedCities) {
+    const OfficerId officer = world.AddOfficer(CityId{7});
+    SetRandomSeed(7);
+    const int next_draw = RandomBelow(1000);
+    SetRandomSeed(7);
+    EXPECT_EQ(FindReleaseCity(officer), CityId{7});
+    EXPECT_EQ(RandomBelow(1000), next_draw);
 }
 
 TEST_F(SettlementTest, ARescuerIsPaidForEachUnit) {
