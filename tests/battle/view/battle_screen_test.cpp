@@ -174,6 +174,10 @@ TEST_P(OpenBattleTest, EachWindowTakesOnlyItsOwnAnswers) {
     EXPECT_EQ(orders.PickFromListMenu(rows), 1);
     ClickCell(kEmptyCell);
     EXPECT_EQ(orders.PickFromListMenu(rows), std::nullopt);
+    RightClick();
+    EXPECT_EQ(orders.PickFromListMenu(rows), std::nullopt);
+    RightClick();
+    EXPECT_EQ(orders.PickDirection(guard), std::nullopt);
 
     // Opened in the top corner, the picker's north lies on the info bar, where a click would otherwise scroll.
     screen.CenterMapOnCell({12, 12});
