@@ -215,8 +215,9 @@ bool WillCaptiveJoin(ForceId captor, OfficerId captive) {
 
 CityId FindReleaseCity(OfficerId officer) {
     const CityList cities = ListRetreatCities(officer);
+    const CityId home = GetOfficerCity(officer);
     // His own city is taken before any other is weighed, so that no chance is drawn for them.
-    if (std::find(cities.begin(), cities.end(), GetOfficerCity(officer)) != cities.end()) return GetOfficerCity(officer);
+    if (std::find(cities.begin(), cities.end(), home) != cities.end()) return home;
     CityId best;
     int best_score = 0;
     for (const CityId city : cities) {
