@@ -34,13 +34,14 @@ constexpr int kLeastReturnOnMelee = 70;
 constexpr int kLeastRattanBurn = 200;
 constexpr Blow kSecondBout{.scale = kChargeBlow.scale};
 
-/// Stands the unit on a cell, facing the target, for as long as it lives.
+/// Stands the unit on a cell, facing the target as it would from `facing_from`, for as long as it lives.
 class TrialPosition {
 public:
-    TrialPosition(OfficerId unit, Cell cell, OfficerId target)
+    TrialPosition(OfficerId unit, Cell cell, OfficerId target) : TrialPosition(unit, cell, target, cell) {}
+    TrialPosition(OfficerId unit, Cell cell, OfficerId target, Cell facing_from)
         : unit_(unit), home_(GetUnitPosition(unit)), facing_(GetUnitFacing(unit)) {
         ShiftTo(cell);
-        SetUnitFacing(unit, DirectionBetweenPoints(cell, GetUnitPosition(target)));
+        SetUnitFacing(unit, DirectionBetweenPoints(facing_from, GetUnitPosition(target)));
     }
     ~TrialPosition() {
         ShiftTo(home_);
@@ -104,8 +105,8 @@ public:
     }
 
     /// The return fire counts twice, which makes the computer shy of it.
-    void ConsiderArrows(Cell from) {
-        const TrialPosition trial(unit_, from, target_);
+    void ConsiderArrows(Cell from, Cell facing_from) {
+        const TrialPosition trial(unit_, from, target_, facing_from);
         ExpectedExchange shot = Prized(ExpectShot());
         if (GetUnitRange(target_) < GetUnitRange(unit_)) shot = {shot.enemy_loss * 4 / 3, 0};
         const int net = shot.enemy_loss - shot.own_loss;
@@ -211,7 +212,8 @@ AttackPlan EvaluateKinds(OfficerId unit, OfficerId target, Cell from, const Atta
         if (HasAttackKind(kinds, AttackKind::kCombined)) valuation.ConsiderCombined();
         valuation.DropFruitlessMelee();
     }
-    if (HasAttackKind(kinds, AttackKind::kArrows)) valuation.ConsiderArrows(GetUnitPosition(unit));
+    // The unit shoots from where it stands, but already turned as it would be on the cell it plans to fight from.
+    if (HasAttackKind(kinds, AttackKind::kArrows)) valuation.ConsiderArrows(GetUnitPosition(unit), from);
     if (HasAttackKind(kinds, AttackKind::kDuel)) valuation.ConsiderDuel();
     return valuation.Plan();
 }
@@ -236,7 +238,7 @@ AttackPlan EvaluateTargetAfterMove(OfficerId unit, OfficerId target) {
         valuation.ConsiderMelee(adjacent, IsChargeFormation(unit) && !IsUnitCellBurning(target));
         if (!valuation.AcceptCostOfMelee()) return {target};
     }
-    if (ranged != kNoCell) valuation.ConsiderArrows(ranged);
+    if (ranged != kNoCell) valuation.ConsiderArrows(ranged, ranged);
     if (adjacent != kNoCell) valuation.ConsiderDuel();
     return valuation.PlanOr(AttackKind::kArrows);
 }

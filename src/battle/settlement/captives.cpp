@@ -214,10 +214,13 @@ bool WillCaptiveJoin(ForceId captor, OfficerId captive) {
 }
 
 CityId FindReleaseCity(OfficerId officer) {
+    const CityList cities = ListRetreatCities(officer);
+    const CityId home = GetOfficerCity(officer);
+    // His own city is taken before any other is weighed, so that no chance is drawn for them.
+    if (std::find(cities.begin(), cities.end(), home) != cities.end()) return home;
     CityId best;
     int best_score = 0;
-    for (const CityId city : ListRetreatCities(officer)) {
-        if (city == GetOfficerCity(officer)) return city;
+    for (const CityId city : cities) {
         const int score = ScoreReleaseCity(city);
         if (score > best_score) {
             best = city;

@@ -1,8 +1,11 @@
 #include "battle/rules/movement.h"
 
+#include <set>
+
 #include "battle/presenter/highlights.h"
 #include "battle/rules/captures.h"
 #include "battle/rules/paths.h"
+#include "core/rules/territory.h"
 #include "tests/support/battle/battle_test.h"
 
 namespace tessaral {
@@ -85,6 +88,67 @@ TEST_F(MovementTest, TakingTheLastCastleWinsTheBattle) {
     EXPECT_TRUE(CaptureCastle(unit));
     EXPECT_EQ(GetEndReason(), BattleEndReason::kCastlesTaken);
     EXPECT_EQ(GetOfficerFame(unit), 200);
+}
+
+TEST_F(MovementTest, ATakenCastleMayFeedHealSwellOrBleedTheInvader) {
+    enum class Event { kGrain, kNursing, kResistance, kVolunteers };
+    struct Case {
+        Event event;
+        int invader_prestige;
+        int defender_prestige;
+        int raiders;
+        int guards;
+    };
+    // Each case leaves room for one event only.
+    constexpr Case kCases[] = {
+        {Event::kGrain, 600, 100, 5000, 20000},
+        {Event::kNursing, 600, 100, 20000, 5000},
+        {Event::kResistance, 100, 300, 5000, 5000},
+        {Event::kVolunteers, 650, 100, 3000, 1000},
+    };
+    for (const CityId city : {kBattleCity, kDefenderCapital, kAttackerBase, CityId{7}}) SetCityLoyalty(city, 0);
+    // With no loyalty anywhere, seven tenths of the reputation less a toll for each of the two cities.
+    const auto set_prestige = [](ForceId force, int prestige) {
+        SetForceReputation(force, (prestige + 30) * 10 / 7 + 1);
+        ASSERT_EQ(GetForcePrestige(force), prestige);
+    };
+    const OfficerId raider = AddUnit(Side::kAttacker, kWestCastle);
+    const OfficerId guard = AddUnit(Side::kDefender, kEastCastle);
+    const OfficerId partner = AddUnit(Side::kAttackerPartner, kWestCastle + kStepSouth);
+    const BattleState before = Battle();
+
+    for (const Case& c : kCases) {
+        set_prestige(attacker, c.invader_prestige);
+        set_prestige(defender, c.defender_prestige);
+        SetOfficerSoldiers(guard, c.guards);
+        std::set<Event> seen;
+        for (int capture = 0; capture < 60; ++capture) {
+            Battle() = before;
+            SetOfficerSoldiers(raider, c.raiders);
+            if (c.event == Event::kNursing) SetUnitWounded(raider, 1000);
+            const int fighting = GetUnitFightingSoldiers(raider);
+            const int provisions = GetSideProvisions(Side::kAttacker);
+            ASSERT_FALSE(CaptureCastle(raider));
+            if (GetSideProvisions(Side::kAttacker) > provisions) seen.insert(Event::kGrain);
+            if (c.event == Event::kNursing && GetUnitWounded(raider) == 0) seen.insert(Event::kNursing);
+            if (GetUnitFightingSoldiers(raider) < fighting) seen.insert(Event::kResistance);
+            if (GetOfficerSoldiers(raider) > c.raiders) seen.insert(Event::kVolunteers);
+        }
+        EXPECT_EQ(seen, std::set{c.event}) << static_cast<int>(c.event);
+    }
+
+    // Only the invader himself meets the townsmen, who would resist.
+    set_prestige(attacker, 100);
+    set_prestige(defender, 300);
+    for (int capture = 0; capture < 20; ++capture) {
+        Battle() = before;
+        PlaceUnitOnCell(raider, {0, 9});
+        PlaceUnitOnCell(partner, kWestCastle);
+        const int fighting = GetUnitFightingSoldiers(partner);
+        ASSERT_FALSE(CaptureCastle(partner));
+        EXPECT_FALSE(IsUntakenCastleAt(kWestCastle));
+        EXPECT_EQ(GetUnitFightingSoldiers(partner), fighting);
+    }
 }
 
 TEST_F(MovementTest, AnAllyWhoTakesTheDepotFeedsTheDefender) {

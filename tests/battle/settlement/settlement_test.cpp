@@ -2,8 +2,10 @@
 
 #include "battle/rules/defeat.h"
 #include "battle/rules/withdrawal.h"
+#include "battle/settlement/captives.h"
 #include "core/records/items.h"
 #include "core/rules/rosters.h"
+#include "framework/base/random.h"
 #include "tests/support/battle/battle_test.h"
 #include "tests/support/core/recording_observer.h"
 
@@ -32,6 +34,10 @@ TEST_F(SettlementTest, AComputerLeavesItsBestInTheConqueredCity) {
     const OfficerId useless = AddPrisoner(Side::kDefender, {.war = 10, .intelligence = 10});
     const OfficerId late = AddUnit(Side::kDefender, kNoCell, {.war = 80, .loyalty = 0});
     SetUnitArrivalDelay(late, 5);
+    const OfficerId agent = AddPrisoner(Side::kDefender, {.war = 10, .intelligence = 10});
+    SetPlantedAgent(agent);
+    SetOfficerHoldingForce(agent, attacker);
+    GiveItem(item::kDilu, agent);
     SetOfficerCompatibility(GetForceRuler(defender), 70);
     Settle(Camp::kAttackers);
 
@@ -41,6 +47,10 @@ TEST_F(SettlementTest, AComputerLeavesItsBestInTheConqueredCity) {
     EXPECT_EQ(GetOfficerFame(weak), 200);
     EXPECT_TRUE(IsOfficerDead(useless));
     EXPECT_EQ(GetOfficerForce(late), attacker);
+    // Useless as he is, one of the victor's own agents comes home with his treasure.
+    EXPECT_EQ(GetOfficerForce(agent), attacker);
+    EXPECT_EQ(GetOfficerCity(agent), kBattleCity);
+    EXPECT_EQ(GetItemOwner(item::kDilu), agent);
     EXPECT_EQ(GetForceProvisions(defender), 60000);
     EXPECT_EQ(GetForceVictories(attacker), 1);
     world.ExpectConsistent();
@@ -105,6 +115,15 @@ TEST_F(SettlementTest, OneCaughtFleeingTheCityIsFreedWhenItHolds) {
     Settle(Camp::kDefenders);
     EXPECT_TRUE(ListContains(ListWaitingOfficers(), waiting));
     world.ExpectConsistent();
+}
+
+TEST_F(SettlementTest, AReleasedOfficerGoesHomeWithoutWeighingTheUnownedCities) {
+    const OfficerId officer = world.AddOfficer(CityId{7});
+    SetRandomSeed(7);
+    const int next_draw = RandomBelow(1000);
+    SetRandomSeed(7);
+    EXPECT_EQ(FindReleaseCity(officer), CityId{7});
+    EXPECT_EQ(RandomBelow(1000), next_draw);
 }
 
 TEST_F(SettlementTest, ARescuerIsPaidForEachUnit) {

@@ -110,6 +110,24 @@ TEST_P(OpenBattleTest, EveryEffectShowsSomethingAndLeavesNoTrace) {
     }
 }
 
+TEST_P(OpenBattleTest, HeavenGlaresFiveTimesEachBluerAndGivesTheColoursBack) {
+    const platform::Palette& shown = host.display.frame.GetPalette();
+    const platform::Palette before = shown;
+    std::vector<int> blues;
+    for (int moment = 1; moment < 80; ++moment) {
+        input.After(moment * 8ms, [&] {
+            const auto changed = std::mismatch(shown.begin(), shown.end(), before.begin()).first;
+            if (changed == shown.end()) return;
+            EXPECT_EQ(changed->red, 240);
+            EXPECT_EQ(changed->green, 240);
+            if (blues.empty() || blues.back() != changed->blue) blues.push_back(changed->blue);
+        });
+    }
+    screen.FlashBattleColours();
+    EXPECT_EQ(blues, (std::vector{48, 96, 144, 192, 240}));
+    EXPECT_TRUE(shown == before);
+}
+
 TEST_P(OpenBattleTest, AKeyHurriesAnAnimation) {
     const auto play = [&] { screen.PlayUnitAnimation(UnitAnimation::kChangeWeather, guard); };
     EXPECT_GT(TimeOf(play), 3s);
@@ -156,6 +174,10 @@ TEST_P(OpenBattleTest, EachWindowTakesOnlyItsOwnAnswers) {
     EXPECT_EQ(orders.PickFromListMenu(rows), 1);
     ClickCell(kEmptyCell);
     EXPECT_EQ(orders.PickFromListMenu(rows), std::nullopt);
+    RightClick();
+    EXPECT_EQ(orders.PickFromListMenu(rows), std::nullopt);
+    RightClick();
+    EXPECT_EQ(orders.PickDirection(guard), std::nullopt);
 
     // Opened in the top corner, the picker's north lies on the info bar, where a click would otherwise scroll.
     screen.CenterMapOnCell({12, 12});
