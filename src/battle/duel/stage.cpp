@@ -38,6 +38,8 @@ void DuelStage::PlayInLockstep(DuelFighter& leading, DuelScript leading_script, 
         if (step < trailing_script.size()) StepDuelScript(display, trailing, trailing_script[step]);
         display.WaitSteps(step_delay);
     }
+    // The last pose is held for one more step, so that the next script does not swallow it.
+    display.WaitSteps(step_delay);
 }
 
 void DuelStage::PlayScriptsFor(const DuelFighter& fighter, DuelScript his, DuelScript others, int times) {

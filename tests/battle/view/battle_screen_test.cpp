@@ -110,6 +110,24 @@ TEST_P(OpenBattleTest, EveryEffectShowsSomethingAndLeavesNoTrace) {
     }
 }
 
+TEST_P(OpenBattleTest, TheSkyGlaresFromYellowToWhiteAndTheFieldComesBack) {
+    const Point ground = map.CellScreenRect(kEmptyCell).Position();
+    const auto shown = [&] { return host.display.frame.ColorAt(ground.x, ground.y); };
+    const platform::Color field = shown();
+    std::vector<int> glare_blues;
+    for (int sixtieth = 0; sixtieth < 30; ++sixtieth) {
+        input.After(std::chrono::milliseconds(sixtieth * 1000 / 60), [&, sixtieth] {
+            const platform::Color colour = shown();
+            if (colour.red != field.red && colour.red == colour.green) glare_blues.push_back(colour.blue);
+            if (sixtieth == 1) Keep("glare");
+        });
+    }
+    screen.FlashBattleColours();
+    ASSERT_FALSE(glare_blues.empty());
+    EXPECT_LT(glare_blues.front(), glare_blues.back());
+    EXPECT_EQ(shown(), field);
+}
+
 TEST_P(OpenBattleTest, AKeyHurriesAnAnimation) {
     const auto play = [&] { screen.PlayUnitAnimation(UnitAnimation::kChangeWeather, guard); };
     EXPECT_GT(TimeOf(play), 3s);
