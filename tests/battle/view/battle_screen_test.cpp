@@ -4,8 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "battle/art/info_bar_sheet.h"
 #include "battle/presenter/highlights.h"
+#include "battle/view/battle_pictures.h"
 #include "battle/view/windows/screen_battle_input.h"
+#include "framework/images/image_forms.h"
 #include "framework/text/big5.h"
 #include "ui/screen/screen_layout.h"
 
@@ -70,6 +73,58 @@ TEST_P(OpenBattleTest, ARangeIsShownDryAndTheRestDim) {
     HideMovementRange();
     Keep("rain");
     EXPECT_FALSE(map.LookOf(kEmptyCell).out_of_reach);
+}
+
+TEST_P(OpenBattleTest, TheBarShowsAnIconForEachDayOnWhichSomebodyArrivesSizedByHisStrength) {
+    // A unit counts a tenth of its soldiers and one; the raiders of the fixture's first unit come in two days.
+    const struct {
+        Side side;
+        int days;
+        int soldiers;
+    } kArrivals[] = {
+        {Side::kDefender, 1, 19980},
+        {Side::kDefender, 3, 19990},
+        {Side::kAttacker, 4, 20000},
+        {Side::kAttacker, 4, 20000},
+    };
+    for (const auto& arrival : kArrivals)
+        SetUnitArrivalDelay(AddUnit(arrival.side, kNoCell, arrival.soldiers), arrival.days);
+    screen.DrawAllReinforcementIcons();
+    Keep("arrivals");
+
+    constexpr SheetPicture kBar = kInfoBarSheet["bar"];
+    constexpr SheetPicture kAttackersComing = kInfoBarSheet["attackers_coming"];
+    constexpr SheetPicture kDefendersComing = kInfoBarSheet["defenders_coming"];
+    const ByteSpan sheet = GetBattlePictures().info_bar;
+    const int bar_left = Is800Wide() ? 80 : 0;
+    // The colours that a picture would leave at `place`, drawn from `from` within it.
+    const auto shows = [&](const SheetPicture& picture, Point from, Point place, bool see_through) {
+        const Bytes colours = PlanarImageToColors(picture.In(sheet), {picture.width, picture.height});
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const int expected = colours[(from.y + y) * picture.width + from.x + x];
+                if (see_through && expected == kInfoBarIconKeyColour) continue;
+                if (ColourAt(place + Point{x, y}) != expected) return false;
+            }
+        }
+        return true;
+    };
+    // The icon's size for days 1 to 5; -1 for none.
+    const struct {
+        Camp camp;
+        std::array<int, 5> sizes;
+    } kExpected[] = {{Camp::kAttackers, {-1, 0, -1, 2, -1}}, {Camp::kDefenders, {0, -1, 1, -1, -1}}};
+    for (const auto& [camp, sizes] : kExpected) {
+        const SheetPicture icons = camp == Camp::kAttackers ? kAttackersComing : kDefendersComing;
+        const int row = camp == Camp::kAttackers ? 6 : 26;
+        for (int day = 1; day <= 5; ++day) {
+            SCOPED_TRACE(testing::Message() << ToNumber(camp) << " in " << day);
+            const Point field{472 + 16 * (day - 1), row};
+            const int size = sizes[day - 1];
+            EXPECT_TRUE(size < 0 ? shows(kBar, field, field + Point{bar_left, 0}, false)
+                                 : shows(icons.At(size), {}, field + Point{bar_left, 0}, true));
+        }
+    }
 }
 
 TEST_P(OpenBattleTest, EveryEffectShowsSomethingAndLeavesNoTrace) {
