@@ -57,6 +57,62 @@ TEST_P(OpenBattleTest, ScrollingShowsWhatAFullRedrawWouldAndStopsAtTheBorder) {
     EXPECT_EQ(map.ScreenToCell({40, kInfoBarHeight + 1}), (Cell{1, 0}));
 }
 
+TEST_P(OpenBattleTest, TheEdgesScrollFromTheInfoBarAndTheOuterSixteenPixelsOfTheView) {
+    screen.CenterMapOnCell({12, 12});
+    const Rect view = map.Context().Clip();
+    const int bottom_zone = view.Bottom() - 16;
+    const int right_zone = view.Right() - 16;
+    const int middle = view.y + view.h / 2;
+    const struct {
+        Point point;
+        ScrollDirection direction;
+    } kCases[] = {
+        {{320, kInfoBarHeight - 1}, ScrollDirection::kUp},
+        {{320, kInfoBarHeight}, ScrollDirection::kNone},
+        {{320, bottom_zone - 1}, ScrollDirection::kNone},
+        {{320, bottom_zone}, ScrollDirection::kDown},
+        {{15, middle}, ScrollDirection::kLeft},
+        {{16, middle}, ScrollDirection::kNone},
+        {{right_zone - 1, middle}, ScrollDirection::kNone},
+        {{right_zone, middle}, ScrollDirection::kRight},
+        {{8, 8}, ScrollDirection::kUp | ScrollDirection::kLeft},
+        {{right_zone, bottom_zone}, ScrollDirection::kDown | ScrollDirection::kRight},
+        // The outermost pixels are where a pointer that has left the window rests.
+        {{0, middle}, ScrollDirection::kNone},
+        {{320, 0}, ScrollDirection::kNone},
+    };
+    for (const auto& [point, direction] : kCases) {
+        // The wide screen's view is the whole map across.
+        const ScrollDirection expected = view.w == kMapColumns * kCellPixels
+                                             ? Without(direction, ScrollDirection::kLeft | ScrollDirection::kRight)
+                                             : direction;
+        EXPECT_EQ(map.GetEdgeScrollDirection(point), expected) << point.x << ", " << point.y;
+    }
+}
+
+TEST_P(OpenBattleTest, AClashSitsAcrossTheBorderOfTheTwoCells) {
+    const OfficerId below = AddUnit(Side::kAttacker, kGuardCell + kStepSouth);
+    PutUnitOnGrid(below);
+    map.Redraw();
+    const Rect guard_cell = map.CellScreenRect(kGuardCell);
+    for (const auto& [other, border] :
+         {std::pair{raider, RectAtOrigin(guard_cell, {16, 0})}, std::pair{below, RectAtOrigin(guard_cell, {0, 16})}}) {
+        const Bytes before = ScreenPixels();
+        Rect changed;
+        input.After(200ms, [&] {
+            const Bytes during = ScreenPixels();
+            const int width = GetSurfaceSize().x;
+            for (std::size_t index = 0; index < during.size(); ++index) {
+                const Point point{static_cast<int>(index) % width, static_cast<int>(index) / width};
+                if (during[index] != before[index]) changed = UniteRects(changed, RectFromPoints(point, {1, 1}));
+            }
+        });
+        screen.AnimateBetweenUnits(guard, other);
+        EXPECT_FALSE(changed.IsEmpty());
+        EXPECT_EQ(IntersectRects(changed, border), changed);
+    }
+}
+
 TEST_P(OpenBattleTest, ARangeIsShownDryAndTheRestDim) {
     SetWeather(Weather::kRain);
     SetCellBurning({8, 2}, true);
