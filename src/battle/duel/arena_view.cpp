@@ -76,10 +76,15 @@ void ArenaView::Redraw(int old_x, int new_x) {
 void ArenaView::ThrowAcross(const DuelFighter& thrower, const DuelFighter& target, Missile missile) {
     constexpr int kStride = 8;
     constexpr int kArmsLength = 16;
-    const SheetPicture picture = missile == Missile::kArrow ? kRiderSheet["arrow"] : kRiderSheet["dagger"];
+    // A dagger is thrown, an arrow shot: the dagger flies at half the arrow's speed.
+    constexpr int kTicksPerArrowStride = 1;
+    constexpr int kTicksPerDaggerStride = 2;
+    const bool is_arrow = missile == Missile::kArrow;
+    const SheetPicture picture = is_arrow ? kRiderSheet["arrow"] : kRiderSheet["dagger"];
+    const int ticks_per_stride = is_arrow ? kTicksPerArrowStride : kTicksPerDaggerStride;
     const Point size{picture.width, picture.height};
     const int direction = thrower.left ? 1 : -1;
-    PlaySoundEffect(missile == Missile::kArrow ? SoundEffect::kBowShot : SoundEffect::kDaggerThrow);
+    PlaySoundEffect(is_arrow ? SoundEffect::kBowShot : SoundEffect::kDaggerThrow);
     Rect shown;
     for (int x = thrower.x + direction * kArmsLength; (target.x - x) * direction > 0; x += direction * kStride) {
         {
@@ -88,7 +93,7 @@ void ArenaView::ThrowAcross(const DuelFighter& thrower, const DuelFighter& targe
             shown = RectFromPoints(RiderPlace(x).Position() + kRiderChest - size / 2, size);
             arena_.BlitImage(shown, picture.In(SheetOf(thrower)), DrawOperation::kTransparent);
         }
-        WaitUntilTick(GetTicks() + 1);
+        WaitUntilTick(GetTicks() + ticks_per_stride);
     }
     if (!shown.IsEmpty()) Paint(shown);
 }

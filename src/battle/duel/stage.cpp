@@ -38,7 +38,7 @@ void DuelStage::PlayInLockstep(DuelFighter& leading, DuelScript leading_script, 
         if (step < trailing_script.size()) StepDuelScript(display, trailing, trailing_script[step]);
         display.WaitSteps(step_delay);
     }
-    // The last pose is held as long as the others.
+    // The last pose is held for one more step, so that the next script does not swallow it.
     display.WaitSteps(step_delay);
 }
 

@@ -1,5 +1,8 @@
 #include "battle/view/battle_colours.h"
 
+#include <array>
+#include <cstdint>
+
 #include "battle/art/battle_palette.h"
 #include "core/records/city.h"
 #include "core/records/game_state.h"
@@ -15,6 +18,8 @@ namespace {
 constexpr int kColourCount = 16;
 constexpr std::uint8_t kFullLevel = 15;
 constexpr int kFlashSteps = 3;
+/// The glare has full red and green; its blue rises, so that it turns from yellow to white.
+constexpr std::array<std::uint8_t, 5> kGlareBlues{3, 6, 9, 12, 15};
 
 auto BuildBattleColours() { return BattleColours(ToNumber(GetSeason()), HasCitySeasonalColours(BattleCity())); }
 
@@ -31,11 +36,9 @@ void DarkenBattleColours() {
 }
 
 void FlashBattleColours() {
-    for (const int blue : {3, 6, 9, 12, 15}) {
+    for (const std::uint8_t blue : kGlareBlues) {
         Bytes glare(kColourCount * kBytesPerTriplet, kFullLevel);
-        for (int entry = 0; entry < kColourCount; ++entry) {
-            glare[entry * kBytesPerTriplet] = static_cast<std::uint8_t>(blue);
-        }
+        for (int entry = 0; entry < kColourCount; ++entry) glare[entry * kBytesPerTriplet] = blue;
         SetGamePaletteRange(0, kColourCount, glare);
         WaitSteps(kFlashSteps);
         SetGamePaletteRange(0, kColourCount, BuildBattleColours());

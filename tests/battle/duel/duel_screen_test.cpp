@@ -51,6 +51,16 @@ TEST_P(DuelScreenTest, SpeechRidingAndEffectsLeaveNoTrace) {
     screen.RestoreAfterDuel();
 }
 
+TEST_P(DuelScreenTest, AThrownDaggerFliesAtHalfTheSpeedOfAnArrow) {
+    const DuelState duel = PrepareDuelFighters(DuelMode::kBattle, first, second);
+    screen.SetUpDuelScreen(duel);
+    const platform::Time arrow = TimeOf([&] { screen.ThrowAcross(duel.first, duel.second, Missile::kArrow); });
+    const platform::Time dagger = TimeOf([&] { screen.ThrowAcross(duel.second, duel.first, Missile::kDagger); });
+    EXPECT_GT(arrow, platform::Time{500});
+    EXPECT_GT(dagger, arrow * 3 / 2);
+    screen.RestoreAfterDuel();
+}
+
 TEST_P(DuelScreenTest, AMatchEndsOnTheMap) {
     SetRandomSeed(3);
     input.After(platform::Time{17000}, [&] { SaveFrameOfSize("match"); });

@@ -4,8 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "battle/art/info_bar_sheet.h"
 #include "battle/presenter/highlights.h"
+#include "battle/view/battle_pictures.h"
 #include "battle/view/windows/screen_battle_input.h"
+#include "framework/images/image_forms.h"
 #include "framework/text/big5.h"
 #include "ui/screen/screen_layout.h"
 
@@ -54,6 +57,62 @@ TEST_P(OpenBattleTest, ScrollingShowsWhatAFullRedrawWouldAndStopsAtTheBorder) {
     EXPECT_EQ(map.ScreenToCell({40, kInfoBarHeight + 1}), (Cell{1, 0}));
 }
 
+TEST_P(OpenBattleTest, TheEdgesScrollFromTheInfoBarAndTheOuterSixteenPixelsOfTheView) {
+    screen.CenterMapOnCell({12, 12});
+    const Rect view = map.Context().Clip();
+    const int bottom_zone = view.Bottom() - 16;
+    const int right_zone = view.Right() - 16;
+    const int middle = view.y + view.h / 2;
+    const struct {
+        Point point;
+        ScrollDirection direction;
+    } kCases[] = {
+        {{320, kInfoBarHeight - 1}, ScrollDirection::kUp},
+        {{320, kInfoBarHeight}, ScrollDirection::kNone},
+        {{320, bottom_zone - 1}, ScrollDirection::kNone},
+        {{320, bottom_zone}, ScrollDirection::kDown},
+        {{15, middle}, ScrollDirection::kLeft},
+        {{16, middle}, ScrollDirection::kNone},
+        {{right_zone - 1, middle}, ScrollDirection::kNone},
+        {{right_zone, middle}, ScrollDirection::kRight},
+        {{8, 8}, ScrollDirection::kUp | ScrollDirection::kLeft},
+        {{right_zone, bottom_zone}, ScrollDirection::kDown | ScrollDirection::kRight},
+        // The outermost pixels are where a pointer that has left the window rests.
+        {{0, middle}, ScrollDirection::kNone},
+        {{320, 0}, ScrollDirection::kNone},
+    };
+    for (const auto& [point, direction] : kCases) {
+        // The wide screen's view is the whole map across.
+        const ScrollDirection expected = view.w == kMapColumns * kCellPixels
+                                             ? Without(direction, ScrollDirection::kLeft | ScrollDirection::kRight)
+                                             : direction;
+        EXPECT_EQ(map.GetEdgeScrollDirection(point), expected) << point.x << ", " << point.y;
+    }
+}
+
+TEST_P(OpenBattleTest, AClashSitsAcrossTheBorderOfTheTwoCells) {
+    const OfficerId below = AddUnit(Side::kAttacker, kGuardCell + kStepSouth);
+    PutUnitOnGrid(below);
+    map.Redraw();
+    const Rect guard_cell = map.CellScreenRect(kGuardCell);
+    for (const auto& [other, border] :
+         {std::pair{raider, RectAtOrigin(guard_cell, {16, 0})}, std::pair{below, RectAtOrigin(guard_cell, {0, 16})}}) {
+        const Bytes before = ScreenPixels();
+        Rect changed;
+        input.After(200ms, [&] {
+            const Bytes during = ScreenPixels();
+            const int width = GetSurfaceSize().x;
+            for (std::size_t index = 0; index < during.size(); ++index) {
+                const Point point{static_cast<int>(index) % width, static_cast<int>(index) / width};
+                if (during[index] != before[index]) changed = UniteRects(changed, RectFromPoints(point, {1, 1}));
+            }
+        });
+        screen.AnimateBetweenUnits(guard, other);
+        EXPECT_FALSE(changed.IsEmpty());
+        EXPECT_EQ(IntersectRects(changed, border), changed);
+    }
+}
+
 TEST_P(OpenBattleTest, ARangeIsShownDryAndTheRestDim) {
     SetWeather(Weather::kRain);
     SetCellBurning({8, 2}, true);
@@ -70,6 +129,58 @@ TEST_P(OpenBattleTest, ARangeIsShownDryAndTheRestDim) {
     HideMovementRange();
     Keep("rain");
     EXPECT_FALSE(map.LookOf(kEmptyCell).out_of_reach);
+}
+
+TEST_P(OpenBattleTest, TheBarShowsAnIconForEachDayOnWhichSomebodyArrivesSizedByHisStrength) {
+    // A unit counts a tenth of its soldiers and one; the raiders of the fixture's first unit come in two days.
+    const struct {
+        Side side;
+        int days;
+        int soldiers;
+    } kArrivals[] = {
+        {Side::kDefender, 1, 19980},
+        {Side::kDefender, 3, 19990},
+        {Side::kAttacker, 4, 20000},
+        {Side::kAttacker, 4, 20000},
+    };
+    for (const auto& arrival : kArrivals)
+        SetUnitArrivalDelay(AddUnit(arrival.side, kNoCell, arrival.soldiers), arrival.days);
+    screen.DrawAllReinforcementIcons();
+    Keep("arrivals");
+
+    constexpr SheetPicture kBar = kInfoBarSheet["bar"];
+    constexpr SheetPicture kAttackersComing = kInfoBarSheet["attackers_coming"];
+    constexpr SheetPicture kDefendersComing = kInfoBarSheet["defenders_coming"];
+    const ByteSpan sheet = GetBattlePictures().info_bar;
+    const int bar_left = Is800Wide() ? 80 : 0;
+    // The colours that a picture would leave at `place`, drawn from `from` within it.
+    const auto shows = [&](const SheetPicture& picture, Point from, Point place, bool see_through) {
+        const Bytes colours = PlanarImageToColors(picture.In(sheet), {picture.width, picture.height});
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const int expected = colours[(from.y + y) * picture.width + from.x + x];
+                if (see_through && expected == kInfoBarIconKeyColour) continue;
+                if (ColourAt(place + Point{x, y}) != expected) return false;
+            }
+        }
+        return true;
+    };
+    // The icon's size for days 1 to 5; -1 for none.
+    const struct {
+        Camp camp;
+        std::array<int, 5> sizes;
+    } kExpected[] = {{Camp::kAttackers, {-1, 0, -1, 2, -1}}, {Camp::kDefenders, {0, -1, 1, -1, -1}}};
+    for (const auto& [camp, sizes] : kExpected) {
+        const SheetPicture icons = camp == Camp::kAttackers ? kAttackersComing : kDefendersComing;
+        const int row = camp == Camp::kAttackers ? 6 : 26;
+        for (int day = 1; day <= 5; ++day) {
+            SCOPED_TRACE(testing::Message() << ToNumber(camp) << " in " << day);
+            const Point field{472 + 16 * (day - 1), row};
+            const int size = sizes[day - 1];
+            EXPECT_TRUE(size < 0 ? shows(kBar, field, field + Point{bar_left, 0}, false)
+                                 : shows(icons.At(size), {}, field + Point{bar_left, 0}, true));
+        }
+    }
 }
 
 TEST_P(OpenBattleTest, EveryEffectShowsSomethingAndLeavesNoTrace) {
