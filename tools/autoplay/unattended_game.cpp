@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/files/codec.h"
+#include "framework/files/game_files.h"
 #include "platform/headless/game_copy.h"
 
 namespace tessaral::tools {
@@ -33,6 +35,12 @@ UnattendedGame::UnattendedGame(platform::Size screen)
 UnattendedGame::~UnattendedGame() {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
+}
+
+void UnattendedGame::ProvideEmptyRegister() {
+    if (!ReplaceFile("NBDATA.JX", EncodeRegisteredOfficers(std::vector<OfficerData>(kRegisteredOfficerCount)))) {
+        throw std::runtime_error("cannot write NBDATA.JX");
+    }
 }
 
 void UnattendedGame::AllowTime(platform::Time time) { host_.input.time_limit = host_.input.Now() + time; }

@@ -1,0 +1,100 @@
+#include "tools/gallery/visit.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <stdexcept>
+
+#include "framework/window/lifecycle.h"
+#include "tools/autoplay/unattended_game.h"
+
+namespace tessaral::tools {
+namespace {
+
+/// Far more than any visit needs; a script that has lost its way would otherwise wait for ever.
+constexpr std::chrono::hours kGameTime{4};
+constexpr unsigned kRealSeconds = 120;
+
+std::vector<std::string> kept_screens;
+bool all_went_through = true;
+
+bool IsBlank(const platform::Bitmap& screen) {
+    return std::ranges::all_of(screen.pixels, [&](platform::Argb pixel) { return pixel == screen.pixels.front(); });
+}
+
+int RunInChild(const Gallery& gallery, Point desktop, const VisitScript& script, int report) {
+    alarm(kRealSeconds);
+    UnattendedGame game;
+    game.ProvideEmptyRegister();
+    platform::DisplayMetrics& metrics = game.Host().display.metrics;
+    metrics.screen = {desktop.x, desktop.y + metrics.caption_height + metrics.menu_height};
+    game.AllowTime(kGameTime);
+    Visit visit(gallery, game.Host(), report);
+    const int status = script(visit);
+    if (!game.Host().input.IsScriptDone()) throw std::runtime_error("the game ended before the script");
+    return status;
+}
+
+}  // namespace
+
+Visit::Visit(const Gallery& gallery, platform::HeadlessHost& host, int report)
+    : host(host), input(host.input), steps(host.input), gallery_(gallery), report_(report) {}
+
+void Visit::Keep(const std::string& name) {
+    input.Then([this, name] {
+        const platform::Bitmap screen = host.display.frame.ToBitmap();
+        if (IsBlank(screen)) throw std::runtime_error(name + " is blank");
+        gallery_.AddScreen(name, screen);
+        const std::string line = name + '\n';
+        if (write(report_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+            throw std::runtime_error("cannot report " + name);
+        }
+    });
+}
+
+void Visit::Leave() {
+    input.Then([] { throw ProgramExit{0}; });
+}
+
+void VisitGame(const Gallery& gallery, Point desktop, const VisitScript& script) {
+    int report[2];
+    if (pipe(report) != 0) throw std::runtime_error("cannot open a pipe");
+    std::cout.flush();
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot start a process");
+    if (child == 0) {
+        close(report[0]);
+        int status = EXIT_FAILURE;
+        try {
+            status = RunInChild(gallery, desktop, script, report[1]);
+        } catch (const std::exception& error) {
+            std::cerr << "gallery: a visit failed: " << error.what() << '\n';
+        }
+        std::cout.flush();
+        std::exit(status);
+    }
+    close(report[1]);
+    std::string names;
+    char buffer[256];
+    for (ssize_t got = 0; (got = read(report[0], buffer, sizeof buffer)) > 0;) names.append(buffer, got);
+    close(report[0]);
+    int status = 0;
+    const bool sound = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!sound) {
+        std::cerr << "gallery: a visit ended badly after " << (names.empty() ? "no screen" : "its screens") << '\n';
+        all_went_through = false;
+    }
+    for (std::size_t start = 0, end = 0; (end = names.find('\n', start)) != std::string::npos; start = end + 1) {
+        kept_screens.push_back(names.substr(start, end - start));
+    }
+}
+
+const std::vector<std::string>& KeptScreens() { return kept_screens; }
+
+bool AllVisitsWentThrough() { return all_went_through; }
+
+}  // namespace tessaral::tools
