@@ -9,6 +9,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/opening/ruler_screen.h"
 #include "framework/window/lifecycle.h"
 #include "tools/autoplay/unattended_game.h"
 
@@ -18,6 +19,8 @@ namespace {
 /// Far more than any visit needs; a script that has lost its way would otherwise wait for ever.
 constexpr std::chrono::hours kGameTime{4};
 constexpr unsigned kRealSeconds = 120;
+/// Of the dialog of settings that opens a new game.
+constexpr int kAcceptSettingsButton = 1000;
 
 std::vector<std::string> kept_screens;
 bool all_went_through = true;
@@ -45,15 +48,30 @@ Visit::Visit(const Gallery& gallery, platform::HeadlessHost& host, int report)
     : host(host), input(host.input), steps(host.input), gallery_(gallery), report_(report) {}
 
 void Visit::Keep(const std::string& name) {
-    input.Then([this, name] {
-        const platform::Bitmap screen = host.display.frame.ToBitmap();
-        if (IsBlank(screen)) throw std::runtime_error(name + " is blank");
-        gallery_.AddScreen(name, screen);
-        const std::string line = name + '\n';
-        if (write(report_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
-            throw std::runtime_error("cannot report " + name);
-        }
-    });
+    input.Then([this, name] { Write(name); });
+}
+
+void Visit::BeginNewGame() {
+    steps.ClickMenuRow(0);
+    steps.ClickMenuRow(0);
+    steps.ClickControl(kFirstForceButton);
+    steps.ClickControl(kAcceptRulersButton);
+    steps.ClickControl(kAcceptSettingsButton);
+    steps.AwaitPlayersTurn();
+}
+
+void Visit::KeepAfter(platform::Time delay, const std::string& name) {
+    input.Then([this, delay, name] { input.After(delay, [this, name] { Write(name); }); });
+}
+
+void Visit::Write(const std::string& name) {
+    const platform::Bitmap screen = host.display.frame.ToBitmap();
+    if (IsBlank(screen)) throw std::runtime_error(name + " is blank");
+    gallery_.AddScreen(name, screen);
+    const std::string line = name + '\n';
+    if (write(report_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+        throw std::runtime_error("cannot report " + name);
+    }
 }
 
 void Visit::Leave() {
@@ -82,14 +100,15 @@ void VisitGame(const Gallery& gallery, Point desktop, const VisitScript& script)
     char buffer[256];
     for (ssize_t got = 0; (got = read(report[0], buffer, sizeof buffer)) > 0;) names.append(buffer, got);
     close(report[0]);
-    int status = 0;
-    const bool sound = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!sound) {
-        std::cerr << "gallery: a visit ended badly after " << (names.empty() ? "no screen" : "its screens") << '\n';
-        all_went_through = false;
-    }
+    const std::size_t kept_before = kept_screens.size();
     for (std::size_t start = 0, end = 0; (end = names.find('\n', start)) != std::string::npos; start = end + 1) {
         kept_screens.push_back(names.substr(start, end - start));
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const bool kept = kept_screens.size() > kept_before;
+        std::cerr << "gallery: a visit ended badly after " << (kept ? kept_screens.back() : "no screen") << '\n';
+        all_went_through = false;
     }
 }
 

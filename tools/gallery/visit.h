@@ -34,6 +34,11 @@ public:
 
     /// Writes the screen to `name`.png.
     void Keep(const std::string& name);
+    /// From the opening menu to the first turn of the first ruler of the first scenario, with the settings as they are.
+    void BeginNewGame();
+    /// Writes the screen to `name`.png once this long has passed after the next step, whatever the game then waits
+    /// for: in the middle of an animation, or while a timed message is shown.
+    void KeepAfter(platform::Time delay, const std::string& name);
     /// Ends the program where it is, as the last step.
     void Leave();
 
@@ -42,6 +47,8 @@ public:
     ScreenSteps steps;
 
 private:
+    void Write(const std::string& name);
+
     const Gallery& gallery_;
     int report_;
 };

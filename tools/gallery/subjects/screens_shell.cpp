@@ -18,12 +18,7 @@ enum SystemItem { kSettings, kSave, kLoad };
 constexpr int kAcceptSettings = 1000;
 
 void BeginNewGame(Visit& visit, const std::string& size) {
-    visit.steps.ClickMenuRow(kNewGame);
-    visit.steps.ClickMenuRow(0);
-    visit.steps.ClickControl(kFirstForceButton);
-    visit.steps.ClickControl(kAcceptRulersButton);
-    visit.steps.ClickControl(kAcceptSettings);
-    visit.steps.AwaitPlayersTurn();
+    visit.BeginNewGame();
     visit.Keep("main_" + size);
 }
 
