@@ -60,8 +60,13 @@ void Visit::BeginNewGame() {
     steps.AwaitPlayersTurn();
 }
 
-void Visit::KeepAfter(platform::Time delay, const std::string& name) {
-    input.Then([this, delay, name] { input.After(delay, [this, name] { Write(name); }); });
+void Visit::KeepAfter(std::initializer_list<platform::Time> delays, const std::string& name) {
+    input.Then([this, delays = std::vector(delays), name] {
+        for (const platform::Time delay : delays) {
+            const std::string milliseconds = std::to_string(delay.count());
+            input.After(delay, [this, name = name + '_' + milliseconds] { Write(name); });
+        }
+    });
 }
 
 void Visit::Write(const std::string& name) {

@@ -36,9 +36,9 @@ public:
     void Keep(const std::string& name);
     /// From the opening menu to the first turn of the first ruler of the first scenario, with the settings as they are.
     void BeginNewGame();
-    /// Writes the screen to `name`.png once this long has passed after the next step, whatever the game then waits
-    /// for: in the middle of an animation, or while a timed message is shown.
-    void KeepAfter(platform::Time delay, const std::string& name);
+    /// Writes the screen to `name`_`milliseconds`.png once each of these times has passed from the next step,
+    /// whatever the game then waits for: in the middle of an animation, or while a timed message is shown.
+    void KeepAfter(std::initializer_list<platform::Time> delays, const std::string& name);
     /// Ends the program where it is, as the last step.
     void Leave();
 

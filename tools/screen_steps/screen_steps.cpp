@@ -3,11 +3,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/view/battle_map_view.h"
 #include "framework/views/view_list.h"
 #include "ui/main_screen/command_groups.h"
 #include "ui/main_screen/edge_scroll.h"
 #include "ui/main_screen/main_screen.h"
 #include "ui/main_screen/screen_panel.h"
+#include "ui/screen/screen_layout.h"
 #include "ui/tables/table_grid.h"
 #include "ui/widgets/text_buttons.h"
 #include "ui/windows/dialog_frame.h"
@@ -71,6 +73,23 @@ void ScreenSteps::EnterNumber(int number) {
     ClickInWindow(kClearKey);
     for (const char digit : std::to_string(number)) ClickInWindow(PadKeyOf(digit));
     ClickInWindow(kOkKey);
+}
+
+void ScreenSteps::ClickCell(Cell cell) {
+    input_.Then([this, cell] {
+        const BattleMapView& map = GetBattleMapView();
+        const Point screen = GetGameArea().Size();
+        const Point middle = map.CellScreenRect(cell).Position() + kCellSize / 2;
+        const Point point = MaxPoint({1, 1}, MinPoint(middle, screen - Point{2, 2}));
+        const Rect window = FrontWindow().ScreenRect();
+        if (RectContainsPoint(point, window)) {
+            DragInWindow({6, 6}, {6, 6 + (point.y < screen.y / 2 ? window.h : -window.h)});
+        } else {
+            input_.Click(OnHost(point));
+            if (map.GetEdgeScrollDirection(point) == ScrollDirection::kNone) return;
+        }
+        ClickCell(cell);
+    });
 }
 
 void ScreenSteps::AwaitPlayersTurn() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string_view>
 
+#include "battle/state/grid.h"
 #include "framework/base/geometry.h"
 #include "framework/views/view.h"
 #include "platform/headless/scripted_input.h"
@@ -35,6 +36,9 @@ public:
     /// Clears the open number pad, types the number and presses OK.
     void EnterNumber(int number);
     void RightClick() { input_.RightClick({1, 1}); }
+
+    /// On the battlefield: as a player would, scrolls to the cell and drags the front window off it, then clicks it.
+    void ClickCell(Cell cell);
 
     /// Turns down whatever asks until the main screen waits for a command.
     void AwaitPlayersTurn();

@@ -98,7 +98,7 @@ void Reward(Visit& visit, ScreenSteps& steps) {
     steps.ClickRow(0);
     steps.EnterNumber(100);
     visit.Keep("panel_reward");
-    visit.KeepAfter(300ms, "speech");
+    visit.KeepAfter({300ms}, "speech");
     steps.ClickOk();
 }
 
@@ -121,7 +121,7 @@ void Search(Visit& visit, ScreenSteps& steps) {
     steps.ClickRow(0);
     steps.ClickRow(0);
     visit.Keep("panel_search");
-    visit.KeepAfter(1500ms, "animation_search");
+    visit.KeepAfter({500ms, 1500ms, 3000ms}, "animation_search");
     steps.ClickOk();
     visit.Keep("search_result");
 }
@@ -142,7 +142,7 @@ void Develop(Visit& visit, ScreenSteps& steps) {
 
 /// What the audience hall and the status panel open besides the commands.
 void LookAround(Visit& visit, ScreenSteps& steps) {
-    visit.KeepAfter(300ms, "counsel");
+    visit.KeepAfter({300ms}, "counsel");
     steps.ClickInWindow({160, 160});
     steps.ClickInWindow({136, 176});
     visit.Keep("info_goal");
