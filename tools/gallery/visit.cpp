@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -19,6 +20,7 @@ namespace {
 /// Far more than any visit needs; a script that has lost its way would otherwise wait for ever.
 constexpr std::chrono::hours kGameTime{4};
 constexpr unsigned kRealSeconds = 120;
+constexpr platform::Time kListeningStep{20};
 /// Of the dialog of settings that opens a new game.
 constexpr int kAcceptSettingsButton = 1000;
 
@@ -51,6 +53,12 @@ void Visit::Keep(const std::string& name) {
     input.Then([this, name] { Write(name); });
 }
 
+void Visit::KeepIfChanged(const std::string& name) {
+    input.Then([this, name] {
+        if (host.display.frame.ToBitmap().pixels != last_written_.pixels) Write(name);
+    });
+}
+
 void Visit::BeginNewGame() {
     steps.ClickMenuRow(0);
     steps.ClickMenuRow(0);
@@ -69,10 +77,29 @@ void Visit::KeepAfter(std::initializer_list<platform::Time> delays, const std::s
     });
 }
 
+void Visit::KeepOnSound(std::vector<std::string> files, platform::Time delay, const std::string& name) {
+    input.Then([this, files = std::move(files), delay, name] { ListenFor(files, host.audio.effects.size(), delay, name); });
+}
+
+void Visit::ListenFor(std::vector<std::string> files, std::size_t heard, platform::Time delay, const std::string& name) {
+    const std::vector<platform::Playback>& effects = host.audio.effects;
+    const auto is_wanted = [&](const platform::Playback& effect) {
+        return std::ranges::any_of(files, [&](const std::string& file) { return effect.file.ends_with(file); });
+    };
+    if (std::any_of(effects.begin() + static_cast<std::ptrdiff_t>(heard), effects.end(), is_wanted)) {
+        input.After(delay, [this, name] { Write(name); });
+        return;
+    }
+    input.After(kListeningStep, [this, files = std::move(files), heard = effects.size(), delay, name] {
+        ListenFor(files, heard, delay, name);
+    });
+}
+
 void Visit::Write(const std::string& name) {
     const platform::Bitmap screen = host.display.frame.ToBitmap();
     if (IsBlank(screen)) throw std::runtime_error(name + " is blank");
     gallery_.AddScreen(name, screen);
+    last_written_ = screen;
     const std::string line = name + '\n';
     if (write(report_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
         throw std::runtime_error("cannot report " + name);

@@ -34,11 +34,15 @@ public:
 
     /// Writes the screen to `name`.png.
     void Keep(const std::string& name);
+    /// The same, unless the screen is still the one written last.
+    void KeepIfChanged(const std::string& name);
     /// From the opening menu to the first turn of the first ruler of the first scenario, with the settings as they are.
     void BeginNewGame();
     /// Writes the screen to `name`_`milliseconds`.png once each of these times has passed from the next step,
     /// whatever the game then waits for: in the middle of an animation, or while a timed message is shown.
     void KeepAfter(std::initializer_list<platform::Time> delays, const std::string& name);
+    /// Writes the screen to `name`.png so long after the first of these sound effects is next heard, whenever that is.
+    void KeepOnSound(std::vector<std::string> files, platform::Time delay, const std::string& name);
     /// Ends the program where it is, as the last step.
     void Leave();
 
@@ -48,9 +52,11 @@ public:
 
 private:
     void Write(const std::string& name);
+    void ListenFor(std::vector<std::string> files, std::size_t heard, platform::Time delay, const std::string& name);
 
     const Gallery& gallery_;
     int report_;
+    platform::Bitmap last_written_;
 };
 
 /// Writes the script and runs the game; gives the program's status.

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 
 #include "app/game.h"
 #include "battle/presenter/help_topics.h"
@@ -13,6 +12,8 @@
 #include "framework/views/view_list.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/visit.h"
+#include "ui/main_screen/main_screen.h"
+#include "ui/tables/table_window.h"
 #include "ui/widgets/text_buttons.h"
 
 namespace tessaral::tools {
@@ -20,6 +21,9 @@ namespace {
 
 /// Of the battle as a whole; its menus have their own.
 constexpr int kBattleTopic = 1800;
+
+/// What a player says to the questions after a battle.
+const std::string_view kAnswers[] = {"可"_big5, "確認"_big5, "釋   放"_big5};
 
 bool FrontHasButton(std::string_view caption) {
     if (GetShownViews().empty()) return false;
@@ -41,17 +45,15 @@ void Invade(ScreenSteps& steps) {
 
 /// Answers yes, places every unit where it may stand, and sees everything else away, until the player is asked
 /// for his orders.
-bool deployment_kept = false;
-
-void AwaitOrders(Visit& visit) {
-    visit.input.Then([&visit] {
+void AwaitOrders(Visit& visit, bool keep_deployment = false) {
+    visit.input.Then([&visit, keep_deployment]() mutable {
         ScreenSteps& steps = visit.steps;
         if (GetBattleMapView().IsOpen()) {
             const auto cell = std::ranges::find_if(kAllCells, IsCellDeployable);
             if (cell != kAllCells.end()) {
-                if (!std::exchange(deployment_kept, true)) visit.Keep("battle_deployment");
+                if (std::exchange(keep_deployment, false)) visit.Keep("battle_deployment");
                 steps.ClickCell(*cell);
-                AwaitOrders(visit);
+                AwaitOrders(visit, keep_deployment);
                 return;
             }
             // A prompt has no controls.
@@ -66,20 +68,16 @@ void AwaitOrders(Visit& visit) {
     });
 }
 
-OfficerId FirstUnitOf(ForceId force) {
-    for (const OfficerId unit : ListUnitsOnMap(Side::kAttacker, Relation::kEveryone)) {
-        if (GetOfficerForce(unit) == force) return unit;
-    }
-    return kNoOfficer;
-}
-
-/// Keeps each screen on the way and answers yes, or sees it away, so many times.
+/// Keeps each new screen on the way and answers yes, takes a captive into service, or sees the rest away, until the
+/// main screen is back or so many steps have been taken.
 void Explore(Visit& visit, const std::string& name, int left) {
     if (left == 0) return;
-    visit.Keep(name + '_' + std::to_string(left));
+    visit.KeepIfChanged(name + '_' + std::to_string(left));
     visit.input.Then([&visit, name, left] {
-        if (FrontHasButton("可"_big5)) {
-            visit.steps.ClickButton("可"_big5);
+        if (IsCommandPanelShown() && GetShownViews().size() == 1) return;
+        const auto answer = std::ranges::find_if(kAnswers, FrontHasButton);
+        if (answer != std::end(kAnswers)) {
+            visit.steps.ClickButton(*answer);
         } else {
             visit.steps.RightClick();
         }
@@ -87,12 +85,10 @@ void Explore(Visit& visit, const std::string& name, int left) {
     });
 }
 
-OfficerId FirstEnemyOf(ForceId force) {
-    for (const OfficerId unit : ListUnitsOnMap(Side::kDefender, Relation::kEveryone)) {
-        if (GetOfficerForce(unit) != force) return unit;
-    }
-    return kNoOfficer;
-}
+Cell FirstUnitOf(Side side) { return GetUnitPosition(ListUnitsOnMap(side, Relation::kOwnSide).front()); }
+
+/// 安定, held by one officer, in the first ruler's table of cities to attack.
+constexpr int kWeakCityRow = 2;
 
 enum CommanderRow { kUnitList, kFormationInfo, kDelegate, kWithdraw, kEndOrders };
 
@@ -105,7 +101,7 @@ void OpenCommanderMenu(Visit& visit, CommanderRow row) {
 void BeginBattle(Visit& visit) {
     visit.BeginNewGame();
     Invade(visit.steps);
-    AwaitOrders(visit);
+    AwaitOrders(visit, true);
 }
 
 int VisitBattle(Visit& visit) {
@@ -119,41 +115,54 @@ int VisitBattle(Visit& visit) {
     for (const CommanderRow row : {kUnitList, kFormationInfo, kDelegate, kWithdraw}) {
         OpenCommanderMenu(visit, row);
         visit.Keep("battle_commander_" + std::to_string(row));
-        steps.RightClick();
-        steps.RightClick();
+        AwaitOrders(visit);
     }
     const auto click_own_unit = [&] {
-        visit.input.Then([&] { steps.ClickCell(GetUnitPosition(FirstUnitOf(CurrentForce()))); });
+        visit.input.Then([&] { steps.ClickCell(FirstUnitOf(Side::kAttacker)); });
     };
     click_own_unit();
     visit.Keep("battle_unit_menu");
     AwaitOrders(visit);
     for (int click = 0; click < 2; ++click) {
-        visit.input.Then([&] { steps.ClickCell(GetUnitPosition(FirstEnemyOf(CurrentForce()))); });
+        visit.input.Then([&] { steps.ClickCell(FirstUnitOf(Side::kDefender)); });
     }
     visit.Keep("battle_unit_sheet");
     AwaitOrders(visit);
     OpenCommanderMenu(visit, kEndOrders);
     visit.Keep("battle_end_orders");
-    visit.KeepAfter({500ms, 1000ms, 1500ms, 2000ms, 2500ms, 3000ms, 4000ms, 5000ms, 6000ms, 8000ms}, "battle_enemy");
+    visit.KeepAfter({1000ms}, "battle_enemy_turn");
     steps.ClickButton("可"_big5);
     Explore(visit, "battle_after", 4);
     visit.Leave();
     return RunGame();
 }
 
-int VisitWithdrawal(Visit& visit) {
-    BeginBattle(visit);
-    OpenCommanderMenu(visit, kWithdraw);
-    visit.steps.ClickMenuRow(1);
-    Explore(visit, "settlement", 12);
+/// The whole army against a city with one defender, under the computer's command, and what follows the victory.
+int VisitVictory(Visit& visit) {
+    using namespace std::chrono_literals;
+    ScreenSteps& steps = visit.steps;
+    visit.BeginNewGame();
+    steps.GiveCommand({CommandGroup::kInvade});
+    steps.ClickRow(kWeakCityRow);
+    steps.ClickControl(TableWindow::kMarkAll);
+    steps.ClickOk();
+    steps.EnterNumber(20000);
+    steps.ClickOk();
+    AwaitOrders(visit);
+    visit.KeepOnSound({"TUJYO.wav"}, 300ms, "battle_attack");
+    visit.KeepOnSound({"ISSEI.wav"}, 300ms, "battle_skill_joint_attack");
+    visit.KeepOnSound({"YUMIYA.wav"}, 300ms, "battle_arrows");
+    visit.KeepOnSound({"TOTUGEKI.wav"}, 300ms, "battle_skill_charge");
+    OpenCommanderMenu(visit, kDelegate);
+    steps.ClickMenuRow(0);
+    Explore(visit, "victory", 20);
     visit.Leave();
     return RunGame();
 }
 
 const GallerySubject kBattle("screens_battle", [](const Gallery& gallery) {
     VisitGame(gallery, kUsualDesktop, VisitBattle);
-    VisitGame(gallery, kUsualDesktop, VisitWithdrawal);
+    VisitGame(gallery, kUsualDesktop, VisitVictory);
 });
 
 }  // namespace
