@@ -70,11 +70,12 @@ void Visit::BeginNewGame() {
 
 void Visit::KeepAfter(std::initializer_list<platform::Time> delays, const std::string& name) {
     input.Then([this, delays = std::vector(delays), name] {
-        for (const platform::Time delay : delays) {
-            const std::string milliseconds = std::to_string(delay.count());
-            input.After(delay, [this, name = name + '_' + milliseconds] { Write(name); });
-        }
+        for (const platform::Time delay : delays) KeepLater(delay, name + '_' + std::to_string(delay.count()));
     });
+}
+
+void Visit::KeepLater(platform::Time delay, const std::string& name) {
+    input.After(delay, [this, name] { Write(name); });
 }
 
 void Visit::KeepOnSound(std::vector<std::string> files, platform::Time delay, const std::string& name) {

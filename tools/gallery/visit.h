@@ -41,6 +41,9 @@ public:
     /// Writes the screen to `name`_`milliseconds`.png once each of these times has passed from the next step,
     /// whatever the game then waits for: in the middle of an animation, or while a timed message is shown.
     void KeepAfter(std::initializer_list<platform::Time> delays, const std::string& name);
+    /// Not a step: writes the screen to `name`.png once this long has passed from now. For a screen that the game
+    /// shows for a while, without waiting for input.
+    void KeepLater(platform::Time delay, const std::string& name);
     /// Writes the screen to `name`.png so long after the first of these sound effects is next heard, whenever that is.
     void KeepOnSound(std::vector<std::string> files, platform::Time delay, const std::string& name);
     /// Ends the program where it is, as the last step.
