@@ -25,7 +25,8 @@ constexpr platform::Argb kLabelColour = platform::Opaque(0xFFFFFFU);
 platform::Bitmap ReadPng(const std::filesystem::path& path) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) throw std::runtime_error("cannot read " + path.string());
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0)
+        throw std::runtime_error("cannot read " + path.string());
     image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     platform::Bitmap bitmap({static_cast<int>(image.width), static_cast<int>(image.height)});
     if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) {

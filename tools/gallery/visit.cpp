@@ -79,10 +79,12 @@ void Visit::KeepLater(platform::Time delay, const std::string& name) {
 }
 
 void Visit::KeepOnSound(std::vector<std::string> files, platform::Time delay, const std::string& name) {
-    input.Then([this, files = std::move(files), delay, name] { ListenFor(files, host.audio.effects.size(), delay, name); });
+    input.Then(
+        [this, files = std::move(files), delay, name] { ListenFor(files, host.audio.effects.size(), delay, name); });
 }
 
-void Visit::ListenFor(std::vector<std::string> files, std::size_t heard, platform::Time delay, const std::string& name) {
+void Visit::ListenFor(std::vector<std::string> files, std::size_t heard, platform::Time delay,
+                      const std::string& name) {
     const std::vector<platform::Playback>& effects = host.audio.effects;
     const auto is_wanted = [&](const platform::Playback& effect) {
         return std::ranges::any_of(files, [&](const std::string& file) { return effect.file.ends_with(file); });

@@ -5,9 +5,9 @@
 #include "battle/state/field.h"
 #include "battle/state/unit_lists.h"
 #include "battle/state/units.h"
+#include "battle/view/battle_map_view.h"
 #include "core/records/officer.h"
 #include "core/records/turn.h"
-#include "battle/view/battle_map_view.h"
 #include "framework/text/big5.h"
 #include "framework/views/view_list.h"
 #include "tools/gallery/gallery.h"
@@ -117,9 +117,7 @@ int VisitBattle(Visit& visit) {
         visit.Keep("battle_commander_" + std::to_string(row));
         AwaitOrders(visit);
     }
-    const auto click_own_unit = [&] {
-        visit.input.Then([&] { steps.ClickCell(FirstUnitOf(Side::kAttacker)); });
-    };
+    const auto click_own_unit = [&] { visit.input.Then([&] { steps.ClickCell(FirstUnitOf(Side::kAttacker)); }); };
     click_own_unit();
     visit.Keep("battle_unit_menu");
     AwaitOrders(visit);

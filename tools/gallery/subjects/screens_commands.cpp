@@ -17,8 +17,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kGroupNames[kCommandGroupCount] = {
-    "move", "invade", "personnel", "duty", "information", "system", "rest",
-    "diplomacy", "military", "plots", "search", "city_affairs", "develop"};
+    "move",      "invade",   "personnel", "duty",   "information",  "system", "rest",
+    "diplomacy", "military", "plots",     "search", "city_affairs", "develop"};
 
 /// Where the first scenario's first ruler stands in the table of rulers.
 constexpr int kOwnRulerRow = 3;

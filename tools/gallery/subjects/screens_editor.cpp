@@ -40,9 +40,8 @@ int VisitEditor(Visit& visit) {
     return RunGame();
 }
 
-const GallerySubject kEditor("screens_editor", [](const Gallery& gallery) {
-    VisitGame(gallery, kUsualDesktop, VisitEditor);
-});
+const GallerySubject kEditor("screens_editor",
+                             [](const Gallery& gallery) { VisitGame(gallery, kUsualDesktop, VisitEditor); });
 
 }  // namespace
 }  // namespace tessaral::tools
