@@ -97,8 +97,8 @@ void Reward(Visit& visit, ScreenSteps& steps) {
     steps.GiveCommand({CommandGroup::kPersonnel, 0});
     steps.ClickRow(0);
     steps.EnterNumber(100);
+    visit.KeepAfter({600ms}, "speech");
     visit.Keep("panel_reward");
-    visit.KeepAfter({300ms}, "speech");
     steps.ClickOk();
 }
 
