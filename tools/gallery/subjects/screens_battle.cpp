@@ -68,8 +68,8 @@ void AwaitOrders(Visit& visit, bool keep_deployment = false) {
     });
 }
 
-/// Keeps each new screen on the way and answers yes, takes a captive into service, or sees the rest away, until the
-/// main screen is back or so many steps have been taken.
+/// Keeps each new screen on the way and answers yes, sets a captive free, or sees the rest away, until the main
+/// screen is back or so many steps have been taken.
 void Explore(Visit& visit, const std::string& name, int left) {
     if (left == 0) return;
     visit.KeepIfChanged(name + '_' + std::to_string(left));
@@ -91,6 +91,7 @@ Cell FirstUnitOf(Side side) { return GetUnitPosition(ListUnitsOnMap(side, Relati
 constexpr int kWeakCityRow = 2;
 
 enum CommanderRow { kUnitList, kFormationInfo, kDelegate, kWithdraw, kEndOrders };
+constexpr const char* kCommanderRowNames[] = {"unit_list", "formation_info", "delegate", "withdraw"};
 
 void OpenCommanderMenu(Visit& visit, CommanderRow row) {
     visit.steps.RightClick();
@@ -114,7 +115,7 @@ int VisitBattle(Visit& visit) {
     steps.RightClick();
     for (const CommanderRow row : {kUnitList, kFormationInfo, kDelegate, kWithdraw}) {
         OpenCommanderMenu(visit, row);
-        visit.Keep("battle_commander_" + std::to_string(row));
+        visit.Keep(std::string("battle_") + kCommanderRowNames[row]);
         AwaitOrders(visit);
     }
     const auto click_own_unit = [&] { visit.input.Then([&] { steps.ClickCell(FirstUnitOf(Side::kAttacker)); }); };
@@ -130,7 +131,7 @@ int VisitBattle(Visit& visit) {
     visit.Keep("battle_end_orders");
     visit.KeepAfter({1000ms}, "battle_enemy_turn");
     steps.ClickButton("可"_big5);
-    Explore(visit, "battle_after", 4);
+    Explore(visit, "battle_next_day", 1);
     visit.Leave();
     return RunGame();
 }
