@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "app/opening/ruler_screen.h"
 #include "framework/text/big5.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/visit.h"
@@ -7,6 +8,8 @@ namespace tessaral::tools {
 namespace {
 
 constexpr int kOfficerEditorRow = 2;
+/// The first scenario's buttons for new rulers follow those of its fifteen forces.
+constexpr int kFirstNewRuler = 15;
 
 /// Names him with two characters from `cell` on, and goes as far as the choice of his face.
 void BeginOfficer(Visit& visit, int cell, int age, bool keep) {
@@ -40,8 +43,31 @@ int VisitEditor(Visit& visit) {
     return RunGame();
 }
 
-const GallerySubject kEditor("screens_editor",
-                             [](const Gallery& gallery) { VisitGame(gallery, kUsualDesktop, VisitEditor); });
+/// A registered officer founds a force of his own in a new game.
+int VisitNewRuler(Visit& visit) {
+    ScreenSteps& steps = visit.steps;
+    steps.ClickMenuRow(kOfficerEditorRow);
+    BeginOfficer(visit, 0, 40, false);
+    steps.ClickInWindow({376, 64});
+    steps.ClickInWindow({350, 18});
+    steps.ClickButton("可"_big5);
+    steps.RightClick();
+    steps.ClickButton("可"_big5);
+    steps.ClickButton("確認"_big5);
+    steps.ClickMenuRow(0);
+    steps.ClickMenuRow(0);
+    steps.ClickControl(kFirstForceButton + kFirstNewRuler);
+    visit.Keep("shell_new_ruler");
+    steps.ClickRow(0);
+    visit.Keep("shell_new_base");
+    visit.Leave();
+    return RunGame();
+}
+
+const GallerySubject kEditor("screens_editor", [](const Gallery& gallery) {
+    VisitGame(gallery, kUsualDesktop, VisitEditor);
+    VisitGame(gallery, kUsualDesktop, VisitNewRuler);
+});
 
 }  // namespace
 }  // namespace tessaral::tools

@@ -50,7 +50,10 @@ int OpenNewGame(Visit& visit) {
     steps.AwaitPlayersTurn();
     steps.GiveCommand({CommandGroup::kSystem, kSettings});
     visit.Keep("shell_settings");
-    visit.Leave();
+    steps.RightClick();
+    visit.input.Then([&] { visit.host.dialogs.answers.push_back(platform::BoxAnswer::kOk); }).RequestClose();
+    visit.Keep("shell_logo");
+    visit.input.Click({1, 1});
     return RunGame();
 }
 
