@@ -9,6 +9,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/game.h"
 #include "app/opening/ruler_screen.h"
 #include "framework/window/lifecycle.h"
 #include "tools/autoplay/unattended_game.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr std::chrono::hours kGameTime{4};
 constexpr unsigned kRealSeconds = 120;
 constexpr platform::Time kListeningStep{20};
-/// Of the dialog of settings that opens a new game.
-constexpr int kAcceptSettingsButton = 1000;
 
 std::vector<std::string> kept_screens;
 bool all_went_through = true;
@@ -59,7 +58,7 @@ void Visit::KeepIfChanged(const std::string& name) {
 }
 
 void Visit::BeginNewGame() {
-    steps.ClickMenuRow(0);
+    steps.ClickMenuRow(kNewGame);
     steps.ClickMenuRow(0);
     steps.ClickControl(kFirstForceButton);
     steps.ClickControl(kAcceptRulersButton);
@@ -110,6 +109,11 @@ void Visit::Write(const std::string& name) {
 
 void Visit::Leave() {
     input.Then([] { throw ProgramExit{0}; });
+}
+
+int Visit::RunGame() {
+    Leave();
+    return tessaral::RunGame();
 }
 
 void VisitGame(const Gallery& gallery, Point desktop, const VisitScript& script) {

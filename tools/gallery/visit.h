@@ -5,8 +5,7 @@
 //         visit.Keep("opening");
 //         visit.steps.ClickMenuRow(0);
 //         visit.Keep("scenarios");
-//         visit.Leave();
-//         return RunGame();
+//         return visit.RunGame();
 //     });
 #pragma once
 
@@ -25,6 +24,11 @@ namespace tessaral::tools {
 inline constexpr Point kUsualDesktop{640, 480};
 inline constexpr Point kWideDesktop{1024, 720};
 inline constexpr Point kLowDesktop{640, 410};
+
+/// The rows of the opening menu.
+enum OpeningRow { kNewGame, kLoadGame, kOfficerEditor, kMusicRoom };
+/// Of the dialog of settings that opens a new game.
+inline constexpr int kAcceptSettingsButton = 1000;
 
 class Visit {
 public:
@@ -46,8 +50,8 @@ public:
     void KeepLater(platform::Time delay, const std::string& name);
     /// Writes the screen to `name`.png so long after the first of these sound effects is next heard, whenever that is.
     void KeepOnSound(std::vector<std::string> files, platform::Time delay, const std::string& name);
-    /// Ends the program where it is, as the last step.
-    void Leave();
+    /// Runs the whole program, from its start, through the script, and ends it after the last step.
+    int RunGame();
 
     platform::HeadlessHost& host;
     platform::ScriptedInput& input;
@@ -55,6 +59,8 @@ public:
 
 private:
     void Write(const std::string& name);
+    /// Ends the program where it is, as the last step.
+    void Leave();
     void ListenFor(std::vector<std::string> files, std::size_t heard, platform::Time delay, const std::string& name);
 
     const Gallery& gallery_;

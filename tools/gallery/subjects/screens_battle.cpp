@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "app/game.h"
 #include "battle/presenter/help_topics.h"
 #include "battle/state/field.h"
 #include "battle/state/unit_lists.h"
@@ -132,8 +131,7 @@ int VisitBattle(Visit& visit) {
     visit.KeepAfter({1000ms}, "battle_enemy_turn");
     steps.ClickButton("可"_big5);
     Explore(visit, "battle_next_day", 1);
-    visit.Leave();
-    return RunGame();
+    return visit.RunGame();
 }
 
 /// The whole army against a city with one defender, under the computer's command, and what follows the victory.
@@ -155,8 +153,7 @@ int VisitVictory(Visit& visit) {
     OpenCommanderMenu(visit, kDelegate);
     steps.ClickMenuRow(0);
     Explore(visit, "victory", 20);
-    visit.Leave();
-    return RunGame();
+    return visit.RunGame();
 }
 
 const GallerySubject kBattle("screens_battle", [](const Gallery& gallery) {

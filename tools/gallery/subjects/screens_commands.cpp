@@ -1,6 +1,5 @@
 #include <string>
 
-#include "app/game.h"
 #include "core/records/city.h"
 #include "core/records/force.h"
 #include "core/records/turn.h"
@@ -30,8 +29,7 @@ void VisitCommands(const Gallery& gallery, const std::function<void(Visit&, Scre
     VisitGame(gallery, kUsualDesktop, [&](Visit& visit) {
         visit.BeginNewGame();
         commands(visit, visit.steps);
-        visit.Leave();
-        return RunGame();
+        return visit.RunGame();
     });
 }
 

@@ -1,4 +1,3 @@
-#include "app/game.h"
 #include "app/opening/ruler_screen.h"
 #include "framework/text/big5.h"
 #include "tools/gallery/gallery.h"
@@ -7,7 +6,6 @@
 namespace tessaral::tools {
 namespace {
 
-constexpr int kOfficerEditorRow = 2;
 /// The first scenario's buttons for new rulers follow those of its fifteen forces.
 constexpr int kFirstNewRuler = 15;
 
@@ -28,7 +26,7 @@ void BeginOfficer(Visit& visit, int cell, int age, bool keep) {
 
 int VisitEditor(Visit& visit) {
     ScreenSteps& steps = visit.steps;
-    steps.ClickMenuRow(kOfficerEditorRow);
+    steps.ClickMenuRow(kOfficerEditor);
     visit.Keep("editor_menu");
     BeginOfficer(visit, 0, 40, true);
     steps.ClickInWindow({376, 64});
@@ -39,14 +37,13 @@ int VisitEditor(Visit& visit) {
     BeginOfficer(visit, 2, 18, false);
     steps.ClickButton("可"_big5);
     visit.Keep("editor_parents");
-    visit.Leave();
-    return RunGame();
+    return visit.RunGame();
 }
 
 /// A registered officer founds a force of his own in a new game.
 int VisitNewRuler(Visit& visit) {
     ScreenSteps& steps = visit.steps;
-    steps.ClickMenuRow(kOfficerEditorRow);
+    steps.ClickMenuRow(kOfficerEditor);
     BeginOfficer(visit, 0, 40, false);
     steps.ClickInWindow({376, 64});
     steps.ClickInWindow({350, 18});
@@ -54,14 +51,13 @@ int VisitNewRuler(Visit& visit) {
     steps.RightClick();
     steps.ClickButton("可"_big5);
     steps.ClickButton("確認"_big5);
-    steps.ClickMenuRow(0);
+    steps.ClickMenuRow(kNewGame);
     steps.ClickMenuRow(0);
     steps.ClickControl(kFirstForceButton + kFirstNewRuler);
     visit.Keep("shell_new_ruler");
     steps.ClickRow(0);
     visit.Keep("shell_new_base");
-    visit.Leave();
-    return RunGame();
+    return visit.RunGame();
 }
 
 const GallerySubject kEditor("screens_editor", [](const Gallery& gallery) {

@@ -1,11 +1,5 @@
-#include <vector>
-
-#include "app/ending.h"
 #include "app/game.h"
 #include "app/opening/ruler_screen.h"
-#include "core/files/codec.h"
-#include "core/rules/territory.h"
-#include "framework/files/game_files.h"
 #include "framework/text/big5.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/visit.h"
@@ -13,9 +7,7 @@
 namespace tessaral::tools {
 namespace {
 
-enum OpeningRow { kNewGame, kLoadGame, kOfficerEditor, kMusicRoom };
 enum SystemItem { kSettings, kSave, kLoad };
-constexpr int kAcceptSettings = 1000;
 
 void BeginNewGame(Visit& visit, const std::string& size) {
     visit.BeginNewGame();
@@ -34,7 +26,7 @@ int OpenNewGame(Visit& visit) {
     visit.Keep("shell_ruler_chosen");
     steps.ClickControl(kAcceptRulersButton);
     visit.Keep("shell_start_options");
-    steps.ClickControl(kAcceptSettings);
+    steps.ClickControl(kAcceptSettingsButton);
     steps.AwaitPlayersTurn();
     visit.Keep("main_640x480");
 
@@ -61,21 +53,18 @@ int OpenWideGame(Visit& visit) {
     visit.Keep("shell_window_size");
     visit.steps.ClickMenuRow(1);
     BeginNewGame(visit, "800x592");
-    visit.Leave();
-    return RunGame();
+    return visit.RunGame();
 }
 
 int OpenLowGame(Visit& visit) {
     BeginNewGame(visit, "640x400");
-    visit.Leave();
-    return RunGame();
+    return visit.RunGame();
 }
 
 int OpenMusicRoom(Visit& visit) {
     visit.steps.ClickMenuRow(kMusicRoom);
     visit.Keep("music_room");
-    visit.Leave();
-    return RunGame();
+    return visit.RunGame();
 }
 
 const GallerySubject kShell("screens_shell", [](const Gallery& gallery) {
