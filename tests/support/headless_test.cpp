@@ -1,7 +1,5 @@
 #include "tests/support/headless_test.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <filesystem>
 
@@ -11,13 +9,13 @@
 #include "framework/input/pointer.h"
 #include "framework/sound/music.h"
 #include "framework/timing/waits.h"
+#include "platform/headless/game_copy.h"
 #include "tests/support/built_game.h"
 
 namespace tessaral {
 namespace {
 
 constexpr Point kSurfaceSize{640, 480};
-constexpr std::array<std::string_view, 3> kFilesThatTheGameWrites = {"SAVEDATA.JX", "NBDATA.JX", "SWAPFILE.JX"};
 
 }  // namespace
 
@@ -37,17 +35,7 @@ HeadlessTest::~HeadlessTest() {
 }
 
 void HeadlessTest::UseBuiltGame() {
-    namespace fs = std::filesystem;
-    for (const fs::path& file : fs::directory_iterator(BuiltGameFolder())) {
-        const std::string name = file.filename();
-        const fs::path own = fs::path(game_folder.Path()) / name;
-        if (fs::exists(own)) continue;
-        if (std::ranges::count(kFilesThatTheGameWrites, name) != 0) {
-            fs::copy_file(file, own);
-        } else {
-            fs::create_symlink(file, own);
-        }
-    }
+    platform::LinkGameFiles(BuiltGameFolder(), game_folder.Path(), platform::WrittenFiles::kCopied);
 }
 
 void HeadlessTest::SaveFrame(const std::string& name) const {

@@ -18,6 +18,9 @@ public:
 
     platform::HeadlessHost& Host() { return host_; }
 
+    /// Writes a register of officers with no one in it: the opening tells of a missing one, and the editor needs it.
+    void ProvideEmptyRegister();
+
     /// A wait that lasts beyond this much of the virtual clock, from now, throws a `HangError`.
     void AllowTime(platform::Time time);
 

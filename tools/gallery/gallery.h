@@ -1,5 +1,5 @@
 // The gallery: PNG files of everything that the player can see, read from the built game as the game reads it.
-// Each subject is one file in subjects/, which defines a `GallerySubject`.
+// Each subject is one file in subjects/, which defines a `GallerySubject`; those of screens make a `Visit`.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap.h"
 #include "tools/data/picture/contact_sheet.h"
 #include "tools/data/picture/image.h"
 #include "tools/data/picture/palette.h"
@@ -24,6 +25,11 @@ public:
     /// Writes the pictures at their true size to `name`.png, and enlarged to `name`_large.png.
     void AddContactSheets(const std::string& name, const std::vector<LabelledImage>& pictures, int enlargement = 3,
                           const Palette& palette = Palette::OfSeason()) const;
+
+    /// Writes the screen to `name`.png, in its own colours.
+    void AddScreen(const std::string& name, const platform::Bitmap& screen) const;
+    /// Writes `name`.png: the screens that have been added, small and labelled, so that one look takes them in.
+    void AddIndex(const std::string& name, const std::vector<std::string>& screens) const;
 
 private:
     std::filesystem::path folder_;

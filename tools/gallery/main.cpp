@@ -1,10 +1,12 @@
-// gallery DIR [SUBJECT...]: writes the pages of the named subjects, or of all, into the folder.
+// gallery DIR [SUBJECT...]: writes the pages of the named subjects, or of all, into the folder, and an index of the
+// screens among them. Fails when a screen could not be reached.
 #include <algorithm>
 #include <exception>
 #include <iostream>
 
 #include "platform/game_folder.h"
 #include "tools/gallery/gallery.h"
+#include "tools/gallery/visit.h"
 
 int main(int argc, char** argv) try {
     using namespace tessaral::tools;
@@ -23,7 +25,8 @@ int main(int argc, char** argv) try {
     for (const auto& [name, write] : subjects) {
         if (wanted.empty() || std::find(wanted.begin(), wanted.end(), name) != wanted.end()) write(gallery);
     }
-    return 0;
+    if (!KeptScreens().empty()) gallery.AddIndex("screens_index", KeptScreens());
+    return AllVisitsWentThrough() ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << "gallery: " << error.what() << '\n';
     return 1;

@@ -11,8 +11,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/files/codec.h"
-#include "framework/files/game_files.h"
 #include "tools/autoplay/arguments.h"
 #include "tools/autoplay/fault_report.h"
 #include "tools/monkey/dice.h"
@@ -56,13 +54,6 @@ Tally& MakeSharedTally() {
     return *new (memory) Tally;
 }
 
-/// The editor does not open without one.
-void ProvideEmptyRegister() {
-    if (!ReplaceFile("NBDATA.JX", EncodeRegisteredOfficers(std::vector<OfficerData>(kRegisteredOfficerCount)))) {
-        throw std::runtime_error("cannot write NBDATA.JX");
-    }
-}
-
 /// Each sitting is a process of its own, as it is for a player: only the saved files pass from one to the next.
 bool PlayInNewProcess(UnattendedGame& game, const Options& options, const SittingOptions& sitting, Tally& tally) {
     const pid_t child = fork();
@@ -92,7 +83,7 @@ void PrintTally(const Tally& tally, int sittings) {
 
 bool Run(const Options& options) {
     UnattendedGame game;
-    ProvideEmptyRegister();
+    game.ProvideEmptyRegister();
     Tally& tally = MakeSharedTally();
     Dice dice(options.seed);
     int sittings = 0;

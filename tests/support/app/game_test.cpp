@@ -5,11 +5,6 @@
 #include "app/opening/ruler_screen.h"
 #include "framework/sound/music.h"
 #include "framework/text/big5.h"
-#include "framework/views/view_list.h"
-#include "ui/main_screen/command_groups.h"
-#include "ui/main_screen/edge_scroll.h"
-#include "ui/main_screen/main_screen.h"
-#include "ui/main_screen/screen_panel.h"
 
 namespace tessaral {
 
@@ -46,18 +41,9 @@ void GameTest::BeginNewGame(int scenario, const ForceList& players) {
     AwaitPlayersTurn();
 }
 
-void GameTest::AwaitPlayersTurn() {
-    input.Then([this] {
-        if (IsCommandPanelShown() && IsHotAreaCursorOn() && GetShownViews().size() == 1) return;
-        RightClick();
-        AwaitPlayersTurn();
-    });
-}
+void GameTest::AwaitPlayersTurn() { steps.AwaitPlayersTurn(); }
 
-void GameTest::GiveCommand(MainCommand command) {
-    ClickInWindow(GetCommandGroupLook(command.group).position + Point{12, 12});
-    if (!GetCommandGroupLook(command.group).items.empty()) ClickControl(CommandCode(command));
-}
+void GameTest::GiveCommand(MainCommand command) { steps.GiveCommand(command); }
 
 void GameTest::Rest() {
     GiveCommand({CommandGroup::kRest});

@@ -41,7 +41,6 @@ protected:
     /// From the opening menu to the first turn of one of the forces.
     void BeginNewGame(int scenario, const ForceList& players);
 
-    /// Turns down whatever asks until the main screen waits for a command.
     void AwaitPlayersTurn();
     void GiveCommand(MainCommand command);
     /// Up to a player's next turn.

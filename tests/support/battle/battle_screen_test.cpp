@@ -54,21 +54,6 @@ platform::Point BattleScreenTest::MiddleOf(Cell cell) const {
     return {middle.x, middle.y};
 }
 
-void BattleScreenTest::ClickCell(Cell cell) {
-    input.Then([this, cell] {
-        const Point screen = GetGameArea().Size();
-        const Point point = MaxPoint({1, 1}, MinPoint({MiddleOf(cell).x, MiddleOf(cell).y}, screen - Point{2, 2}));
-        const Rect window = FrontWindow().ScreenRect();
-        if (RectContainsPoint(point, window)) {
-            DragInWindow({6, 6}, {6, 6 + (point.y < screen.y / 2 ? window.h : -window.h)});
-        } else {
-            input.Click({point.x, point.y});
-            if (map.GetEdgeScrollDirection(point) == ScrollDirection::kNone) return;
-        }
-        ClickCell(cell);
-    });
-}
-
 testing::AssertionResult BattleScreenTest::IsScreenUpToDate() {
     const Bytes shown = ScreenPixels();
     DrawInfoBar();

@@ -19,8 +19,7 @@ protected:
     /// Shows the city's battlefield on a clear day, for tests that do not run a whole battle.
     void OpenScreen();
 
-    /// A step of the script: as a player would, scrolls to the cell and drags the window off it, then clicks it.
-    void ClickCell(Cell cell);
+    void ClickCell(Cell cell) { steps.ClickCell(cell); }
     /// Where the cell is, or would be, on the surface.
     platform::Point MiddleOf(Cell cell) const;
     /// Whether drawing everything anew would change nothing.

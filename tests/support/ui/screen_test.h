@@ -15,6 +15,7 @@
 #include "framework/base/geometry.h"
 #include "framework/views/view.h"
 #include "tests/support/headless_test.h"
+#include "tools/screen_steps/screen_steps.h"
 
 namespace tessaral {
 
@@ -27,29 +28,23 @@ protected:
     explicit ScreenTest(Point surface = kUsualScreen);
     ~ScreenTest() override;
 
-    // Steps of the script. Each looks at the front window only when its turn comes.
+    // Steps of the script; see `ScreenSteps`.
 
-    /// At a point of the front window.
-    void ClickInWindow(Point point);
-    void DragInWindow(Point from, Point to);
-    /// In the middle of the front window's control with this id, or this Big5 caption.
-    void ClickControl(int id);
-    void ClickButton(std::string_view caption);
-    /// Of the open list menu, counted from the first row in view.
-    void ClickMenuRow(int row);
-    /// Of the open table, likewise; -1 is the header.
-    void ClickRow(int row) { ClickInWindow(RowPoint(row)); }
-    static Point RowPoint(int row);
-    void ClickOk();
-    /// Clears the open number pad, types the number and presses OK.
-    void EnterNumber(int number);
-    void RightClick() { input.RightClick({1, 1}); }
+    void ClickInWindow(Point point) { steps.ClickInWindow(point); }
+    void DragInWindow(Point from, Point to) { steps.DragInWindow(from, to); }
+    void ClickControl(int id) { steps.ClickControl(id); }
+    void ClickButton(std::string_view caption) { steps.ClickButton(caption); }
+    void ClickMenuRow(int row) { steps.ClickMenuRow(row); }
+    void ClickRow(int row) { steps.ClickRow(row); }
+    static Point RowPoint(int row) { return ScreenSteps::RowPoint(row); }
+    void ClickOk() { steps.ClickOk(); }
+    void EnterNumber(int number) { steps.EnterNumber(number); }
+    void RightClick() { steps.RightClick(); }
 
     /// Runs the action inside the next wait of any kind, such as a timed message's.
     void DuringPause(std::function<void()> action);
 
-    /// Throws when no window is shown.
-    static View& FrontWindow();
+    static View& FrontWindow() { return ScreenSteps::FrontWindow(); }
     /// The pixel values of the whole surface, to compare with later.
     static Bytes ScreenPixels();
     /// The colour, 0 to 15, at a point of the surface.
@@ -57,8 +52,7 @@ protected:
     /// Covers the screen with a picture in which any trace that a window leaves will show.
     static void PaintBackdrop();
 
-private:
-    void ClickChild(std::function<bool(const Element&)> is_wanted);
+    ScreenSteps steps{input};
 };
 
 }  // namespace tessaral

@@ -1,0 +1,27 @@
+#include "platform/headless/game_copy.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace tessaral::platform {
+namespace {
+
+constexpr std::array<std::string_view, 3> kFilesThatTheGameWrites = {"SAVEDATA.JX", "NBDATA.JX", "SWAPFILE.JX"};
+
+}  // namespace
+
+void LinkGameFiles(const std::filesystem::path& game, const std::filesystem::path& folder, WrittenFiles written) {
+    namespace fs = std::filesystem;
+    for (const fs::path& file : fs::directory_iterator(game)) {
+        const fs::path own = folder / file.filename();
+        if (fs::exists(own)) continue;
+        if (std::ranges::count(kFilesThatTheGameWrites, file.filename().string()) == 0) {
+            fs::create_symlink(file, own);
+        } else if (written == WrittenFiles::kCopied) {
+            fs::copy_file(file, own);
+        }
+    }
+}
+
+}  // namespace tessaral::platform

@@ -1,0 +1,32 @@
+# Runs the gallery's screens into FOLDER. The gallery fails when a visit goes astray or a screen is all one colour;
+# this also checks that every page it names was written, with more in it than a near-empty picture has.
+cmake_policy(VERSION 3.25)
+set(subjects screens_shell screens_commands screens_battle screens_calendar screens_editor)
+set(smallest_page 4000)
+
+file(REMOVE_RECURSE ${FOLDER})
+execute_process(COMMAND ${GALLERY} ${FOLDER} ${subjects}
+    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the gallery ended with ${status}:\n${errors}")
+endif()
+
+string(REPLACE "\n" ";" pages "${output}")
+list(FILTER pages INCLUDE REGEX "\\.png$")
+list(LENGTH pages count)
+if(count LESS 50)
+    message(FATAL_ERROR "only ${count} pages:\n${output}")
+endif()
+foreach(page ${pages})
+    if(NOT EXISTS ${page})
+        message(FATAL_ERROR "${page} was named but not written")
+    endif()
+    file(SIZE ${page} size)
+    if(size LESS smallest_page)
+        message(FATAL_ERROR "${page} has only ${size} bytes")
+    endif()
+endforeach()
+if(NOT "${FOLDER}/screens_index.png" IN_LIST pages)
+    message(FATAL_ERROR "no index of the screens")
+endif()
+file(REMOVE_RECURSE ${FOLDER})

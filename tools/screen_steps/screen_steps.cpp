@@ -1,0 +1,113 @@
+#include "tools/screen_steps/screen_steps.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "battle/view/battle_map_view.h"
+#include "framework/views/view_list.h"
+#include "ui/main_screen/command_groups.h"
+#include "ui/main_screen/edge_scroll.h"
+#include "ui/main_screen/main_screen.h"
+#include "ui/main_screen/screen_panel.h"
+#include "ui/screen/screen_layout.h"
+#include "ui/tables/table_grid.h"
+#include "ui/widgets/text_buttons.h"
+#include "ui/windows/dialog_frame.h"
+
+namespace tessaral {
+namespace {
+
+platform::Point OnHost(Point point) { return {point.x, point.y}; }
+
+Point PadKeyOf(char digit) {
+    if (digit == '0') return {128, 118};
+    const int index = digit - '1';
+    return {32 + index % 3 * 32, 118 - index / 3 * 20};
+}
+
+}  // namespace
+
+void ScreenSteps::ClickInWindow(Point point) {
+    input_.Then([this, point] { input_.Click(OnHost(FrontWindow().Origin() + point)); });
+}
+
+void ScreenSteps::DragInWindow(Point from, Point to) {
+    input_.Then([this, from, to] {
+        const Point origin = FrontWindow().Origin();
+        input_.Drag(OnHost(origin + from), OnHost(origin + to));
+    });
+}
+
+void ScreenSteps::ClickChild(std::function<bool(const Element&)> is_wanted) {
+    input_.Then([this, is_wanted] {
+        for (const Element* child : FrontWindow().Children()) {
+            if (!is_wanted(*child)) continue;
+            const Rect place = child->ScreenRect();
+            input_.Click(OnHost(place.Position() + place.Size() / 2));
+            return;
+        }
+        throw std::runtime_error("the front window has no such control");
+    });
+}
+
+void ScreenSteps::ClickControl(int id) {
+    ClickChild([id](const Element& child) { return child.Id() == id; });
+}
+
+void ScreenSteps::ClickButton(std::string_view caption) {
+    ClickChild([caption = std::string(caption)](const Element& child) {
+        const auto* button = dynamic_cast<const TextButton*>(&child);
+        return button != nullptr && button->IsShown() && button->Caption() == caption;
+    });
+}
+
+void ScreenSteps::ClickMenuRow(int row) { ClickInWindow({12, 26 + 20 * row}); }
+
+Point ScreenSteps::RowPoint(int row) { return {40, 114 + kTableRowHeight * row}; }
+
+void ScreenSteps::ClickOk() { ClickControl(kOkButtonId); }
+
+void ScreenSteps::EnterNumber(int number) {
+    constexpr Point kClearKey{160, 118};
+    constexpr Point kOkKey{28, 30};
+    ClickInWindow(kClearKey);
+    for (const char digit : std::to_string(number)) ClickInWindow(PadKeyOf(digit));
+    ClickInWindow(kOkKey);
+}
+
+void ScreenSteps::ClickCell(Cell cell) {
+    input_.Then([this, cell] {
+        const BattleMapView& map = GetBattleMapView();
+        const Point screen = GetGameArea().Size();
+        const Point middle = map.CellScreenRect(cell).Position() + kCellSize / 2;
+        const Point point = MaxPoint({1, 1}, MinPoint(middle, screen - Point{2, 2}));
+        const Rect window = FrontWindow().ScreenRect();
+        if (RectContainsPoint(point, window)) {
+            DragInWindow({6, 6}, {6, 6 + (point.y < screen.y / 2 ? window.h : -window.h)});
+        } else {
+            input_.Click(OnHost(point));
+            if (map.GetEdgeScrollDirection(point) == ScrollDirection::kNone) return;
+        }
+        ClickCell(cell);
+    });
+}
+
+void ScreenSteps::AwaitPlayersTurn() {
+    input_.Then([this] {
+        if (IsCommandPanelShown() && IsHotAreaCursorOn() && GetShownViews().size() == 1) return;
+        RightClick();
+        AwaitPlayersTurn();
+    });
+}
+
+void ScreenSteps::GiveCommand(MainCommand command) {
+    ClickInWindow(GetCommandGroupLook(command.group).position + Point{12, 12});
+    if (!GetCommandGroupLook(command.group).items.empty()) ClickControl(CommandCode(command));
+}
+
+View& ScreenSteps::FrontWindow() {
+    if (GetShownViews().empty()) throw std::runtime_error("no window is shown");
+    return *GetShownViews().front();
+}
+
+}  // namespace tessaral
