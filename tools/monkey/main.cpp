@@ -38,8 +38,9 @@ struct Options {
 bool ParseValue(std::string_view name, std::string_view value, Options& options) {
     if (name == "--seed") return ParseNumber<std::uint32_t>(value, 0, UINT32_MAX, options.seed);
     if (name == "--events") return ParseNumber(value, 1L, LONG_MAX, options.events);
+    if (name != "--picture") return false;
     options.picture = value;
-    return name == "--picture";
+    return true;
 }
 
 std::optional<Options> ParseOptions(std::span<char*> arguments) {

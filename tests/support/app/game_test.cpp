@@ -12,6 +12,12 @@
 #include "ui/main_screen/screen_panel.h"
 
 namespace tessaral {
+namespace {
+
+/// Inside a command group's button, clear of its frame.
+constexpr Point kIntoGroupButton{12, 12};
+
+}  // namespace
 
 // The program opens the device itself.
 GameTest::GameTest() { CloseCdAudio(); }
@@ -22,10 +28,6 @@ void GameTest::SetDesktop(Point room) {
 }
 
 void GameTest::RemoveFile(const std::string& name) { std::filesystem::remove(game_folder.Path() + '/' + name); }
-
-void GameTest::Look(const std::string& name) {
-    input.Then([this, name] { SaveFrame(name); });
-}
 
 void GameTest::ChooseScenario(int scenario) {
     ClickMenuRow(kNewGame);
@@ -55,7 +57,7 @@ void GameTest::AwaitPlayersTurn() {
 }
 
 void GameTest::GiveCommand(MainCommand command) {
-    ClickInWindow(GetCommandGroupLook(command.group).position + Point{12, 12});
+    ClickInWindow(GetCommandGroupLook(command.group).position + kIntoGroupButton);
     if (!GetCommandGroupLook(command.group).items.empty()) ClickControl(CommandCode(command));
 }
 

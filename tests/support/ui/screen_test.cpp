@@ -21,6 +21,9 @@ namespace tessaral {
 namespace {
 
 constexpr int kUsualMessageSpeed = 3;
+/// Inside the first row of a list menu, below the strip by which it is dragged.
+constexpr Point kFirstMenuRow{12, 26};
+constexpr int kMenuRowPitch = 20;
 
 platform::Point OnHost(Point point) { return {point.x, point.y}; }
 
@@ -80,7 +83,7 @@ void ScreenTest::ClickButton(std::string_view caption) {
     });
 }
 
-void ScreenTest::ClickMenuRow(int row) { ClickInWindow({12, 26 + 20 * row}); }
+void ScreenTest::ClickMenuRow(int row) { ClickInWindow(kFirstMenuRow + Point{0, kMenuRowPitch * row}); }
 
 Point ScreenTest::RowPoint(int row) { return {40, 114 + kTableRowHeight * row}; }
 
@@ -92,6 +95,10 @@ void ScreenTest::EnterNumber(int number) {
     ClickInWindow(kClearKey);
     for (const char digit : std::to_string(number)) ClickInWindow(PadKeyOf(digit));
     ClickInWindow(kOkKey);
+}
+
+void ScreenTest::Look(const std::string& name) {
+    input.Then([this, name] { SaveFrame(name); });
 }
 
 void ScreenTest::DuringPause(std::function<void()> action) { input.After(platform::Time{1}, std::move(action)); }

@@ -45,6 +45,9 @@ protected:
     void EnterNumber(int number);
     void RightClick() { input.RightClick({1, 1}); }
 
+    /// Keeps a picture of the screen; see `SaveFrame`.
+    void Look(const std::string& name);
+
     /// Runs the action inside the next wait of any kind, such as a timed message's.
     void DuringPause(std::function<void()> action);
 
