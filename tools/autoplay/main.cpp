@@ -1,8 +1,11 @@
 // autoplay: lets the computer play a whole campaign of the real game, and checks the records after every month.
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "app/game.h"

@@ -83,7 +83,7 @@ std::optional<Gesture> AimAtBattlefield(const View& window, Dice& dice) {
 
     const BattleMapView& map = GetBattleMapView();
     const Point middle = map.CellScreenRect(*cell).Position() + kCellSize / 2;
-    const Point point = MaxPoint(screen.Position(), MinPoint(middle, screen.Size()));
+    const Point point = MaxPoint(screen.Position(), MinPoint(middle, {screen.Right() - 1, screen.Bottom() - 1}));
     if (RectContainsPoint(point, window.ScreenRect()))
         return Drag(window.Origin() + kWindowHandle, dice.Inside(screen));
     // Held at the edge, the button scrolls the map.

@@ -3,13 +3,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tools/autoplay/arguments.h"
 #include "tools/autoplay/fault_report.h"
@@ -36,8 +40,9 @@ struct Options {
 bool ParseValue(std::string_view name, std::string_view value, Options& options) {
     if (name == "--seed") return ParseNumber<std::uint32_t>(value, 0, UINT32_MAX, options.seed);
     if (name == "--events") return ParseNumber(value, 1L, LONG_MAX, options.events);
+    if (name != "--picture") return false;
     options.picture = value;
-    return name == "--picture";
+    return true;
 }
 
 std::optional<Options> ParseOptions(std::span<char*> arguments) {

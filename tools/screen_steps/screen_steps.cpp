@@ -17,6 +17,12 @@
 namespace tessaral {
 namespace {
 
+/// Inside the first row of a list menu, below the strip by which it is dragged.
+constexpr Point kFirstMenuRow{12, 26};
+constexpr int kMenuRowPitch = 20;
+/// Inside a command group's button, clear of its frame.
+constexpr Point kIntoGroupButton{12, 12};
+
 platform::Point OnHost(Point point) { return {point.x, point.y}; }
 
 Point PadKeyOf(char digit) {
@@ -61,7 +67,7 @@ void ScreenSteps::ClickButton(std::string_view caption) {
     });
 }
 
-void ScreenSteps::ClickMenuRow(int row) { ClickInWindow({12, 26 + 20 * row}); }
+void ScreenSteps::ClickMenuRow(int row) { ClickInWindow(kFirstMenuRow + Point{0, kMenuRowPitch * row}); }
 
 Point ScreenSteps::RowPoint(int row) { return {40, 114 + kTableRowHeight * row}; }
 
@@ -101,7 +107,7 @@ void ScreenSteps::AwaitPlayersTurn() {
 }
 
 void ScreenSteps::GiveCommand(MainCommand command) {
-    ClickInWindow(GetCommandGroupLook(command.group).position + Point{12, 12});
+    ClickInWindow(GetCommandGroupLook(command.group).position + kIntoGroupButton);
     if (!GetCommandGroupLook(command.group).items.empty()) ClickControl(CommandCode(command));
 }
 

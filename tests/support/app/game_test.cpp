@@ -18,10 +18,6 @@ void GameTest::SetDesktop(Point room) {
 
 void GameTest::RemoveFile(const std::string& name) { std::filesystem::remove(game_folder.Path() + '/' + name); }
 
-void GameTest::Look(const std::string& name) {
-    input.Then([this, name] { SaveFrame(name); });
-}
-
 void GameTest::ChooseScenario(int scenario) {
     ClickMenuRow(kNewGame);
     ClickMenuRow(scenario - 1);

@@ -31,8 +31,6 @@ protected:
 
     // Steps of the script.
 
-    /// Keeps a picture of the screen; see `SaveFrame`.
-    void Look(const std::string& name);
     /// From the opening menu to the ruler screen.
     void ChooseScenario(int scenario);
     void ClickForce(ForceId force);

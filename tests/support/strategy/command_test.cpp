@@ -28,8 +28,4 @@ bool CommandTest::Give(CommandGroup group, int item) {
     return result;
 }
 
-void CommandTest::Look(std::string name) {
-    input.Then([this, name] { SaveFrame(name); });
-}
-
 }  // namespace tessaral

@@ -6,8 +6,6 @@
 //     EXPECT_TRUE(Give(CommandGroup::kDevelop));
 #pragma once
 
-#include <string>
-
 #include "framework/text/big5.h"
 #include "tests/support/core/test_world.h"
 #include "tests/support/ui/map_screen_test.h"
@@ -24,8 +22,6 @@ protected:
     bool Give(CommandGroup group, int item = 0);
 
     void Acknowledge() { ClickButton("確認"_big5); }
-    /// A step of the script that keeps the frame.
-    void Look(std::string name);
 
     TestWorld world;
     const CityId capital{1};

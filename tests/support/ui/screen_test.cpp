@@ -30,6 +30,10 @@ ScreenTest::ScreenTest(Point surface) : HeadlessTest({surface.x + 128, surface.y
 
 ScreenTest::~ScreenTest() { DestroySharedWindows(); }
 
+void ScreenTest::Look(const std::string& name) {
+    input.Then([this, name] { SaveFrame(name); });
+}
+
 void ScreenTest::DuringPause(std::function<void()> action) { input.After(platform::Time{1}, std::move(action)); }
 
 Bytes ScreenTest::ScreenPixels() {

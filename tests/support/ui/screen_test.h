@@ -41,6 +41,9 @@ protected:
     void EnterNumber(int number) { steps.EnterNumber(number); }
     void RightClick() { steps.RightClick(); }
 
+    /// Keeps a picture of the screen; see `SaveFrame`.
+    void Look(const std::string& name);
+
     /// Runs the action inside the next wait of any kind, such as a timed message's.
     void DuringPause(std::function<void()> action);
 
