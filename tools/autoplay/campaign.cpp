@@ -31,6 +31,22 @@ constexpr std::uint64_t kHashPrime = 0x100000001B3;
 
 int CountCities(ForceId force) { return static_cast<int>(ListForceCityChain(force).size()); }
 
+struct Stocks {
+    int gold = 0;
+    int provisions = 0;
+    int soldiers = 0;
+};
+
+Stocks SumStocks(const ForceList& forces) {
+    Stocks stocks;
+    for (const ForceId force : forces) {
+        stocks.gold += GetForceGold(force);
+        stocks.provisions += GetForceProvisions(force);
+        stocks.soldiers += GetForceTotalSoldiers(force);
+    }
+    return stocks;
+}
+
 std::vector<std::string> FindRoundTripFaults() {
     if (const FileResult result = WriteSaveSlot(kSlot); !result.ok()) return {ToUtf8(result.Describe())};
     const GameRecords saved = Game();
@@ -74,8 +90,12 @@ std::string DescribeLand() {
     const auto largest = std::max_element(forces.begin(), forces.end(),
                                           [](ForceId a, ForceId b) { return CountCities(a) < CountCities(b); });
     const ForceId leader = largest == forces.end() ? kNoForce : *largest;
+    const Stocks all = SumStocks(forces);
+    const Stocks own = SumStocks(leader == kNoForce ? ForceList{} : ForceList{leader});
     return ToUtf8(Format("forces %2d  largest %-8s %2d cities  officers %3d", forces.size(), GetForceName(leader),
-                         CountCities(leader), CollectAllOfficers(OfficerFilter::kServing).size()));
+                         CountCities(leader), CollectAllOfficers(OfficerFilter::kServing).size())) +
+           Format("  gold %5dk/%5dk  food %5dk/%5dk  soldiers %4dk/%4dk", all.gold / 1000, own.gold / 1000,
+                  all.provisions / 1000, own.provisions / 1000, all.soldiers / 1000, own.soldiers / 1000);
 }
 
 std::uint64_t ChecksumRecords() {

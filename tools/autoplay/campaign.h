@@ -26,7 +26,8 @@ std::vector<std::string> FindCampaignFaults();
 
 /// "200-07"
 std::string DescribeDate();
-/// The forces, the largest of them and the officers, on one line.
+/// The forces, the largest of them and the officers, then the gold, provisions and soldiers of all forces and of the
+/// largest (in thousands), on one line.
 std::string DescribeLand();
 /// Of all that a saved game holds.
 std::uint64_t ChecksumRecords();
