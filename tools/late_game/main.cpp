@@ -12,6 +12,7 @@
 #include "core/records/force.h"
 #include "core/records/game_state.h"
 #include "core/records/officer.h"
+#include "core/records/turn.h"
 #include "core/rules/force_life.h"
 #include "core/rules/queries.h"
 #include "core/rules/rosters.h"
@@ -81,6 +82,8 @@ int Run(const std::string& folder, int slot) {
         if (force != player && force != rival) EliminateForce(force);
     }
     WeakenLastCity(last, rival);
+    // The slot's label names the force whose turn it is.
+    SetCurrentForce(player);
     for (const std::string& fault : FindInconsistencies(Game())) std::cerr << fault << '\n';
     if (const FileResult written = WriteSaveSlot(slot); !written.ok()) {
         std::cerr << written.Describe() << '\n';
