@@ -1,0 +1,109 @@
+// late_game: turns a saved game into one that the player is a city away from winning, so that the ending can be
+// played by hand. Every city but the capital of one rival goes to the first player's force, whose officers they are
+// then; every other force is gone, and the rival's ruler is left alone in his city with a small army.
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+#include <string_view>
+
+#include "core/files/consistency.h"
+#include "core/files/saved_games.h"
+#include "core/records/city.h"
+#include "core/records/force.h"
+#include "core/records/game_state.h"
+#include "core/records/officer.h"
+#include "core/records/turn.h"
+#include "core/rules/force_life.h"
+#include "core/rules/queries.h"
+#include "core/rules/rosters.h"
+#include "core/rules/territory.h"
+#include "platform/headless/headless_host.h"
+
+namespace tessaral {
+namespace {
+
+constexpr std::string_view kUsage = "usage: late_game GAME_FOLDER SLOT(1..10)\n";
+
+ForceId FindPlayerForce() {
+    for (const ForceId force : CollectAllForces()) {
+        if (IsPlayerForce(force)) return force;
+    }
+    return kNoForce;
+}
+
+/// The ruler alone, with a small army, so that one battle can take the city.
+void WeakenLastCity(CityId city, ForceId rival) {
+    constexpr int kRulersSoldiers = 2000;
+    const OfficerId ruler = GetForceRuler(rival);
+    for (const OfficerId officer : ListOfficersFrom(GetCityRecord(city).serving_head)) {
+        if (officer != ruler) MakeOfficerFree(officer, city);
+    }
+    SetOfficerSoldiers(ruler, std::min(GetOfficerSoldiers(ruler), kRulersSoldiers));
+    SetCityReserve(city, 0);
+}
+
+/// A rival whose ruler is at home, so that his force keeps a city and a ruler.
+ForceId FindRival(ForceId player) {
+    for (const ForceId force : CollectAllForces()) {
+        if (force != player && !IsNoCity(GetForceCapital(force))) return force;
+    }
+    return kNoForce;
+}
+
+void HandOver(CityId city, ForceId player) {
+    for (const OfficerId officer : ListOfficersFrom(GetCityRecord(city).serving_head)) {
+        if (GetOfficerForce(officer) == player) continue;
+        if (GetOfficerStatus(officer) == OfficerStatus::kRuler) {
+            MakeOfficerFree(officer, city);
+        } else {
+            JoinForce(officer, player, city, JoinKind::kFromService);
+        }
+    }
+    TransferCity(city, player);
+}
+
+int Run(const std::string& folder, int slot) {
+    const platform::HeadlessHost host({.game_folder = folder});
+    if (const FileResult read = ReadSaveSlot(slot); !read.ok()) {
+        std::cerr << read.Describe() << '\n';
+        return 1;
+    }
+    const ForceId player = FindPlayerForce();
+    const ForceId rival = FindRival(player);
+    if (IsNoForce(player) || IsNoForce(rival)) {
+        std::cerr << "the game needs a player's force and a rival at home\n";
+        return 1;
+    }
+    const CityId last = GetForceCapital(rival);
+    for (const CityId city : AllCities()) {
+        if (city != last && GetCityOwner(city) != player) HandOver(city, player);
+    }
+    for (const ForceId force : CollectAllForces()) {
+        if (force != player && force != rival) EliminateForce(force);
+    }
+    WeakenLastCity(last, rival);
+    // The slot's label names the force whose turn it is.
+    SetCurrentForce(player);
+    for (const std::string& fault : FindInconsistencies(Game())) std::cerr << fault << '\n';
+    if (const FileResult written = WriteSaveSlot(slot); !written.ok()) {
+        std::cerr << written.Describe() << '\n';
+        return 1;
+    }
+    std::cout << "slot " << slot + 1 << ": " << GetForceName(rival) << " holds " << GetCityName(last)
+              << ", the last city\n";
+    return 0;
+}
+
+}  // namespace
+}  // namespace tessaral
+
+int main(int argc, char** argv) {
+    int slot = 0;
+    const std::string_view number = argc == 3 ? argv[2] : "";
+    if (std::from_chars(number.data(), number.data() + number.size(), slot).ec != std::errc() || slot < 1 ||
+        slot > tessaral::kSaveSlotCount) {
+        std::cerr << tessaral::kUsage;
+        return 2;
+    }
+    return tessaral::Run(argv[1], slot - 1);
+}
