@@ -85,6 +85,17 @@ TEST_F(QuickBattleTest, ARemnantGoesHomeAndTheStrongerCampWins) {
     EXPECT_TRUE(player.Saw("全軍覆沒。"));
 }
 
+TEST_F(QuickBattleTest, TheCityHoldsWhenTheLastDayEndsUndecided) {
+    AddUnit(Side::kDefender, kNoCell, {.soldiers = 20000});
+    AddUnit(Side::kAttacker, kNoCell, {.soldiers = 20000});
+    SetBattleDay(kBattleDays - 1);
+
+    RunQuickBattle();
+    EXPECT_EQ(GetBattleDay(), kBattleDays);
+    EXPECT_EQ(GetWinningCamp(), Camp::kDefenders);
+    EXPECT_TRUE(player.Saw("三十日之期已盡"));
+}
+
 TEST_F(QuickBattleTest, AnAgentWhoHoldsTheOnlyCastleHandsItOver) {
     SetCityDefence(kBattleCity, 100);
     const OfficerId agent = AddUnit(Side::kDefender, kNoCell);
