@@ -18,7 +18,7 @@
 #include "ui/main_screen/command_groups.h"
 #include "ui/main_screen/command_panel.h"
 #include "ui/map/city_picker.h"
-#include "ui/screen/help_context.h"
+#include "ui/screen/help_topics.h"
 #include "ui/screen/screen_layout.h"
 #include "ui/tables/table_window.h"
 #include "ui/widgets/text_buttons.h"
@@ -84,11 +84,13 @@ int WeighControl(const Element& control) {
 
 /// Its first row takes over a force, so that a game goes on into its late years.
 bool IsWatchersMenu(const View& window) {
-    return GetHelpContext() == topic::kMainScreen && IsNoPlayerForceLeft() && window.Children().empty();
+    return GetHelpContext() == help_topic::kMainScreen && IsNoPlayerForceLeft() && window.Children().empty();
 }
 
 /// These menus would cut every game and every battle short.
-bool IsAboutToGiveUp() { return GetHelpContext() == topic::kEndMenu || GetHelpContext() == battle_help::kWithdraw; }
+bool IsAboutToGiveUp() {
+    return GetHelpContext() == help_topic::kEndMenu || GetHelpContext() == battle_help::kWithdraw;
+}
 
 }  // namespace
 
@@ -142,7 +144,7 @@ Gesture Player::ActBlindly() {
 }
 
 Gesture Player::AimAt(const View& window) {
-    if (GetHelpContext() == topic::kOpening && dice_.Chance(kOften)) return Click(window.Origin() + kFirstMenuRow);
+    if (GetHelpContext() == help_topic::kOpening && dice_.Chance(kOften)) return Click(window.Origin() + kFirstMenuRow);
     if (IsWatchersMenu(window) && dice_.Chance(kMostly)) return Click(window.Origin() + kFirstMenuRow);
     if (Is<CommandPanel>(window) && dice_.Chance(kMostly)) return GiveCommand(window);
     if (Is<TableWindow>(window) && dice_.Chance(kOften)) return Click(ChooseRow(window));
@@ -165,7 +167,8 @@ Gesture Player::GiveCommand(const View& panel) {
 Gesture Player::UseControl(const View& window) {
     constexpr int kAreaWeight = 2;
     constexpr int kEditorScreenWeight = 20;
-    const bool is_editor_screen = GetHelpContext() == topic::kEditor && window.GetRect().w >= kPlayAreaSize.x;
+    const bool is_editor_screen =
+        GetHelpContext() == help_topic::kOfficerEditor && window.GetRect().w >= kPlayAreaSize.x;
     std::vector<int> weights;
     for (const Element* control : window.Children()) weights.push_back(WeighControl(*control));
     weights.push_back(is_editor_screen ? kEditorScreenWeight : kAreaWeight);

@@ -19,7 +19,7 @@
 #include "tools/autoplay/fault_report.h"
 #include "tools/monkey/player.h"
 #include "ui/drawing/draw_context.h"
-#include "ui/screen/help_context.h"
+#include "ui/screen/help_topics.h"
 
 namespace tessaral::tools {
 namespace {
@@ -86,7 +86,7 @@ private:
         CheckScreenIsLit();
         const bool between_commands = IsWaitingForCommand();
         if (between_commands) CheckRecords();
-        const bool may_close = ends_abruptly_ || between_commands || GetHelpContext() == topic::kOpening;
+        const bool may_close = ends_abruptly_ || between_commands || GetHelpContext() == help_topic::kOpening;
         if (tally_.events < closing_event_ || !may_close || std::exchange(closed_, true)) return player_.Answer();
         game_.Host().dialogs.answers = {platform::BoxAnswer::kOk};
         return Send({.type = platform::Event::Type::kCloseRequest});
