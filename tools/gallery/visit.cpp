@@ -33,8 +33,7 @@ int RunInChild(const Gallery& gallery, Point desktop, const VisitScript& script,
     alarm(kRealSeconds);
     UnattendedGame game;
     game.ProvideEmptyRegister();
-    platform::DisplayMetrics& metrics = game.Host().display.metrics;
-    metrics.screen = {desktop.x, desktop.y + metrics.caption_height + metrics.menu_height};
+    game.Host().display.SetDesktopRoom({desktop.x, desktop.y});
     game.AllowTime(kGameTime);
     Visit visit(gallery, game.Host(), report);
     const int status = script(visit);

@@ -52,8 +52,7 @@ public:
 
     /// Throws at a fault.
     void Play() {
-        platform::DisplayMetrics& metrics = game_.Host().display.metrics;
-        metrics.screen = {options_.desktop.x, options_.desktop.y + metrics.caption_height + metrics.menu_height};
+        game_.Host().display.SetDesktopRoom({options_.desktop.x, options_.desktop.y});
         game_.Host().input.on_wait = [this](WaitReason reason) { OnWait(reason); };
         SetRandomSeed(dice_.Next());
         AllowAnotherTurn();
