@@ -10,9 +10,11 @@
 #include <stdexcept>
 
 #include "app/game.h"
+#include "app/opening/opening.h"
 #include "app/opening/ruler_screen.h"
 #include "framework/window/lifecycle.h"
 #include "tools/autoplay/unattended_game.h"
+#include "ui/dialogs/settings_dialog.h"
 
 namespace tessaral::tools {
 namespace {

@@ -1,5 +1,7 @@
 #include "tools/monkey/player.h"
 
+#include <algorithm>
+
 #include "app/opening/ruler_screen.h"
 #include "app/shell/game_window.h"
 #include "battle/presenter/help_topics.h"
@@ -15,6 +17,7 @@
 #include "tools/monkey/battle_aim.h"
 #include "tools/monkey/places.h"
 #include "ui/art/number_pad_sheet.h"
+#include "ui/dialogs/number_pad.h"
 #include "ui/main_screen/command_groups.h"
 #include "ui/main_screen/command_panel.h"
 #include "ui/map/city_picker.h"
@@ -51,20 +54,24 @@ constexpr Point kIntoButton{12, 12};
 constexpr Point kFirstMenuRow{12, 26};
 constexpr Point kIntoCity{10, 10};
 constexpr Rect kFirstTableRow{16, 104, 64, kTableRowHeight};
-constexpr Rect kPadSlider{0, 0, 192, 16};
-constexpr Point kPadOk{28, 30};
+constexpr SheetPicture kPadPicture = kNumberPadSheet["pad"];
+/// Above the keys, where a click sets the slider.
+constexpr Rect kPadSlider{0, 0, kPadPicture.width, 16};
 
 Point MiddleOf(const Rect& rect) { return rect.Position() + rect.Size() / 2; }
+
+Point MiddleOfControl(const View& window, int id) {
+    const auto is_wanted = [id](const Element* control) { return control->Id() == id; };
+    const auto control = std::ranges::find_if(window.Children(), is_wanted);
+    return MiddleOf(control == window.Children().end() ? window.ScreenRect() : (*control)->ScreenRect());
+}
 
 template <typename Kind>
 bool Is(const Element& element) {
     return dynamic_cast<const Kind*>(&element) != nullptr;
 }
 
-bool IsNumberPad(const View& window) {
-    constexpr SheetPicture kPad = kNumberPadSheet["pad"];
-    return window.GetRect().Size() == Point{kPad.width, kPad.height};
-}
+bool IsNumberPad(const View& window) { return window.GetRect().Size() == Point{kPadPicture.width, kPadPicture.height}; }
 
 bool Accepts(const Element& control) {
     const auto* button = dynamic_cast<const TextButton*>(&control);
@@ -153,7 +160,8 @@ Gesture Player::AimAt(const View& window) {
         if (std::optional<Gesture> gesture = AimAtBattlefield(window, dice_)) return *gesture;
     }
     if (IsNumberPad(window) && dice_.Chance(kOften)) {
-        return Click(window.Origin() + (dice_.Chance(kOften) ? kPadOk : dice_.Inside(kPadSlider)));
+        return Click(dice_.Chance(kOften) ? MiddleOfControl(window, pad_key::kOk)
+                                          : window.Origin() + dice_.Inside(kPadSlider));
     }
     return UseControl(window);
 }

@@ -25,8 +25,6 @@
 namespace tessaral {
 namespace {
 
-enum OpeningRow { kNewGame, kLoadGame, kOfficerEditor, kMusicRoom };
-
 std::optional<int> ShowOpeningMenu() {
     const std::string rows[] = {FormatMessage(msg::kMenuNewGame), FormatMessage(msg::kMenuLoadGame),
                                 FormatMessage(msg::kMenuRegisterOfficers), std::string("音樂模式"_big5)};

@@ -21,9 +21,6 @@
 namespace tessaral {
 namespace {
 
-enum SystemItem { kSettings, kSave, kLoad, kEnd };
-
-enum EndRow { kQuit, kRestart, kWatch, kWithdraw };
 constexpr std::string_view kEndRows[] = {" 結 束 遊 戲 "_big5, " 重 新 開 始 "_big5, " 觀看劇情發展 "_big5,
                                          " 玩 家 退 出 "_big5};
 

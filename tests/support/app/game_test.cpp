@@ -24,7 +24,7 @@ void GameTest::ClickForce(ForceId force) { ClickControl(kFirstForceButton + stat
 
 void GameTest::AcceptRulersAndSettings() {
     ClickControl(kAcceptRulersButton);
-    ClickControl(kAcceptSettings);
+    ClickControl(kAcceptSettingsButton);
 }
 
 void GameTest::BeginNewGame(int scenario, const ForceList& players) {
