@@ -41,7 +41,7 @@ void ScreenSteps::DragInWindow(Point from, Point to) {
     });
 }
 
-void ScreenSteps::ClickChild(std::function<bool(const Element&)> is_wanted) {
+void ScreenSteps::ClickChild(const std::function<bool(const Element&)>& is_wanted) {
     input_.Then([this, is_wanted] {
         for (const Element* child : FrontWindow().Children()) {
             if (!is_wanted(*child)) continue;
