@@ -7,10 +7,10 @@
 
 namespace tessaral::platform {
 
+// The files that the game itself writes; all others in the folder it only reads.
 inline constexpr std::string_view kSavedGamesFile = "SAVEDATA.JX";
 inline constexpr std::string_view kRegisteredOfficersFile = "NBDATA.JX";
 inline constexpr std::string_view kSwapFile = "SWAPFILE.JX";
-/// All others the game only reads.
 inline constexpr std::array kFilesThatTheGameWrites{kSavedGamesFile, kRegisteredOfficersFile, kSwapFile};
 
 /// The process's working directory until it is set.
