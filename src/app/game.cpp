@@ -11,14 +11,9 @@
 #include "core/records/game_state.h"
 #include "framework/window/lifecycle.h"
 #include "strategy/turns/month.h"
-#include "ui/screen/help_context.h"
+#include "ui/screen/help_topics.h"
 
 namespace tessaral {
-namespace {
-
-constexpr int kMainLoopHelp = 1300;
-
-}  // namespace
 
 void RunMainLoopOnce() {
     if (TestOptionFlag(Option::kNewGame) || TestStateFlag(StateFlag::kReturnToOpening)) NewGameStep();
@@ -28,7 +23,7 @@ void RunMainLoopOnce() {
 }
 
 void RunMainLoop() {
-    const HelpContextScope help(kMainLoopHelp);
+    const HelpContextScope help(help_topic::kMainScreen);
     for (;;) RunMainLoopOnce();
 }
 

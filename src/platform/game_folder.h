@@ -1,10 +1,17 @@
 // Where the game's files are. Every drive letter, and the current directory, mean this one folder.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace tessaral::platform {
+
+// The files that the game itself writes; all others in the folder it only reads.
+inline constexpr std::string_view kSavedGamesFile = "SAVEDATA.JX";
+inline constexpr std::string_view kRegisteredOfficersFile = "NBDATA.JX";
+inline constexpr std::string_view kSwapFile = "SWAPFILE.JX";
+inline constexpr std::array kFilesThatTheGameWrites{kSavedGamesFile, kRegisteredOfficersFile, kSwapFile};
 
 /// The process's working directory until it is set.
 const std::string& GameFolder();

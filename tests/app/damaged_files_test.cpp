@@ -21,6 +21,7 @@
 #include "framework/files/game_files.h"
 #include "framework/timing/clock.h"
 #include "framework/views/view_list.h"
+#include "platform/game_folder.h"
 #include "tests/support/app/game_test.h"
 #include "tests/support/built_game.h"
 #include "ui/dialogs/error_box.h"
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Each, DamagedFile, testing::ValuesIn(kDataFiles),
                          [](const auto& info) { return info.param.name.substr(0, info.param.name.find('.')); });
 
 TEST(DamagedFiles, EveryDataFileOfTheBuiltGameIsTried) {
-    std::set<std::string> known{"SAVEDATA.JX", "SWAPFILE.JX"};
+    std::set<std::string> known(platform::kFilesThatTheGameWrites.begin(), platform::kFilesThatTheGameWrites.end());
     for (const DataFile& file : kDataFiles) known.insert(file.name);
     for (const std::filesystem::path& file : std::filesystem::directory_iterator(BuiltGameFolder())) {
         if (file.extension() != ".JX") continue;

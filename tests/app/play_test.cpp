@@ -46,7 +46,7 @@ TEST_P(PlayOnDesktop, ANewGameIsRestedSavedLeftAndResumed) {
     Look("rulers" + size);
     ClickControl(kAcceptRulersButton);
     Look("settings" + size);
-    ClickControl(kAcceptSettings);
+    ClickControl(kAcceptSettingsButton);
     AwaitPlayersTurn();
     input.Then([] { EXPECT_EQ(GetMonth(), 2); });
     Rest();

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_host.h"
-#include "tests/support/temporary_folder.h"
+#include "platform/headless/temporary_folder.h"
 
 namespace tessaral {
 
@@ -29,7 +29,7 @@ protected:
     /// The virtual time that passed while the action ran.
     platform::Time TimeOf(const std::function<void()>& action);
 
-    const TemporaryFolder game_folder;
+    const platform::TemporaryFolder game_folder;
     platform::HeadlessHost host;
     platform::ScriptedInput& input = host.input;
 };

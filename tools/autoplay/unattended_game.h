@@ -1,9 +1,8 @@
 // The built game on the headless back end, with nobody in front of it.
 #pragma once
 
-#include <filesystem>
-
 #include "platform/headless/headless_host.h"
+#include "platform/headless/temporary_folder.h"
 
 namespace tessaral::tools {
 
@@ -14,7 +13,6 @@ public:
     explicit UnattendedGame(platform::Size screen = platform::HeadlessOptions().screen);
     UnattendedGame(const UnattendedGame&) = delete;
     UnattendedGame& operator=(const UnattendedGame&) = delete;
-    ~UnattendedGame();
 
     platform::HeadlessHost& Host() { return host_; }
 
@@ -25,7 +23,7 @@ public:
     void AllowTime(platform::Time time);
 
 private:
-    std::filesystem::path folder_;
+    const platform::TemporaryFolder folder_;
     platform::HeadlessHost host_;
 };
 

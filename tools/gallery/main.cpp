@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/game_folder.h"
+#include "tools/autoplay/arguments.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/visit.h"
 
@@ -14,10 +15,10 @@ int main(int argc, char** argv) try {
     const std::vector<std::string> wanted(argv + std::min(argc, 2), argv + argc);
     const auto is_subject = [&](const std::string& name) { return subjects.contains(name); };
     if (argc < 2 || !std::all_of(wanted.begin(), wanted.end(), is_subject)) {
-        std::cerr << "usage: gallery DIR [SUBJECT...]\nsubjects:";
+        std::cerr << "usage: gallery DIR [SUBJECT...]\nwith no subject, all of them:";
         for (const auto& subject : subjects) std::cerr << ' ' << subject.first;
         std::cerr << '\n';
-        return 2;
+        return kBadUsage;
     }
 
     const Gallery gallery(argv[1]);

@@ -10,9 +10,11 @@
 #include <stdexcept>
 
 #include "app/game.h"
+#include "app/opening/opening.h"
 #include "app/opening/ruler_screen.h"
 #include "framework/window/lifecycle.h"
 #include "tools/autoplay/unattended_game.h"
+#include "ui/dialogs/settings_dialog.h"
 
 namespace tessaral::tools {
 namespace {
@@ -33,8 +35,7 @@ int RunInChild(const Gallery& gallery, Point desktop, const VisitScript& script,
     alarm(kRealSeconds);
     UnattendedGame game;
     game.ProvideEmptyRegister();
-    platform::DisplayMetrics& metrics = game.Host().display.metrics;
-    metrics.screen = {desktop.x, desktop.y + metrics.caption_height + metrics.menu_height};
+    game.Host().display.SetDesktopRoom({desktop.x, desktop.y});
     game.AllowTime(kGameTime);
     Visit visit(gallery, game.Host(), report);
     const int status = script(visit);

@@ -25,11 +25,6 @@ inline constexpr Point kUsualDesktop{640, 480};
 inline constexpr Point kWideDesktop{1024, 720};
 inline constexpr Point kLowDesktop{640, 410};
 
-/// The rows of the opening menu.
-enum OpeningRow { kNewGame, kLoadGame, kOfficerEditor, kMusicRoom };
-/// Of the dialog of settings that opens a new game.
-inline constexpr int kAcceptSettingsButton = 1000;
-
 class Visit {
 public:
     Visit(const Gallery& gallery, platform::HeadlessHost& host, int report);

@@ -1,5 +1,6 @@
 #include "tools/monkey/places.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "battle/presenter/help_topics.h"
@@ -10,11 +11,10 @@
 #include "framework/views/view_list.h"
 #include "ui/main_screen/command_groups.h"
 #include "ui/main_screen/edge_scroll.h"
+#include "ui/screen/help_topics.h"
 
 namespace tessaral::tools {
 namespace {
-
-constexpr int kTopicStep = 10;
 
 template <int kTopic>
 bool IsAt() {
@@ -24,15 +24,15 @@ bool IsAt() {
 /// A group with a pop-up counts only once one of its items has been chosen.
 template <CommandGroup kGroup>
 bool IsInGroup() {
-    const CommandGroupLook& look = GetCommandGroupLook(kGroup);
-    const int beyond = GetHelpContext() - look.help_context;
-    return look.items.empty() ? beyond == 0 : beyond > 0 && beyond <= kTopicStep * std::ssize(look.items);
+    const int last_item = std::max<int>(std::ssize(GetCommandGroupLook(kGroup).items) - 1, 0);
+    const int topic = GetHelpContext();
+    return topic >= GetCommandHelpContext({kGroup, 0}) && topic <= GetCommandHelpContext({kGroup, last_item});
 }
 
 /// Misses the games in which the monkey has switched the music off.
 template <MusicPiece kPiece>
 bool IsAccompaniedBy() {
-    return GetCurrentMusic() == kPiece && !IsAt<topic::kMusicRoom>();
+    return GetCurrentMusic() == kPiece && !IsAt<help_topic::kMusicRoom>();
 }
 
 struct Place {
@@ -64,11 +64,11 @@ constexpr Place kPlaces[] = {
     {"withdrawal", IsAt<battle_help::kWithdraw>},
     {"duel", IsAccompaniedBy<MusicPiece::kDuel>},
     {"council", IsAccompaniedBy<MusicPiece::kCouncil>},
-    {"save", IsAt<topic::kSave>},
-    {"load", IsAt<topic::kLoad>},
+    {"save", IsAt<help_topic::kSave>},
+    {"load", IsAt<help_topic::kLoad>},
     {"loaded-game", [] { return TestOptionFlag(Option::kResumeMonth); }},
-    {"editor", IsAt<topic::kEditor>},
-    {"music-room", IsAt<topic::kMusicRoom>},
+    {"editor", IsAt<help_topic::kOfficerEditor>},
+    {"music-room", IsAt<help_topic::kMusicRoom>},
 };
 static_assert(std::size(kPlaces) == kPlaceCount);
 
@@ -82,6 +82,8 @@ Places FindPlaces() {
     return places;
 }
 
-bool IsWaitingForCommand() { return IsAt<topic::kMainScreen>() && IsHotAreaCursorOn() && GetShownViews().size() == 1; }
+bool IsWaitingForCommand() {
+    return IsAt<help_topic::kMainScreen>() && IsHotAreaCursorOn() && GetShownViews().size() == 1;
+}
 
 }  // namespace tessaral::tools

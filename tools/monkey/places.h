@@ -6,17 +6,6 @@
 
 namespace tessaral::tools {
 
-/// The help topics that the monkey knows the game's screens by.
-namespace topic {
-inline constexpr int kOpening = 390;
-inline constexpr int kSave = 510;
-inline constexpr int kLoad = 520;
-inline constexpr int kEndMenu = 531;
-inline constexpr int kMusicRoom = 540;
-inline constexpr int kEditor = 550;
-inline constexpr int kMainScreen = 1300;
-}  // namespace topic
-
 inline constexpr int kPlaceCount = 28;
 using Places = std::bitset<kPlaceCount>;
 

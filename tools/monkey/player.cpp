@@ -1,5 +1,7 @@
 #include "tools/monkey/player.h"
 
+#include <algorithm>
+
 #include "app/opening/ruler_screen.h"
 #include "app/shell/game_window.h"
 #include "battle/presenter/help_topics.h"
@@ -15,10 +17,11 @@
 #include "tools/monkey/battle_aim.h"
 #include "tools/monkey/places.h"
 #include "ui/art/number_pad_sheet.h"
+#include "ui/dialogs/number_pad.h"
 #include "ui/main_screen/command_groups.h"
 #include "ui/main_screen/command_panel.h"
 #include "ui/map/city_picker.h"
-#include "ui/screen/help_context.h"
+#include "ui/screen/help_topics.h"
 #include "ui/screen/screen_layout.h"
 #include "ui/tables/table_window.h"
 #include "ui/widgets/text_buttons.h"
@@ -51,20 +54,24 @@ constexpr Point kIntoButton{12, 12};
 constexpr Point kFirstMenuRow{12, 26};
 constexpr Point kIntoCity{10, 10};
 constexpr Rect kFirstTableRow{16, 104, 64, kTableRowHeight};
-constexpr Rect kPadSlider{0, 0, 192, 16};
-constexpr Point kPadOk{28, 30};
+constexpr SheetPicture kPadPicture = kNumberPadSheet["pad"];
+/// Above the keys, where a click sets the slider.
+constexpr Rect kPadSlider{0, 0, kPadPicture.width, 16};
 
 Point MiddleOf(const Rect& rect) { return rect.Position() + rect.Size() / 2; }
+
+Point MiddleOfControl(const View& window, int id) {
+    const auto is_wanted = [id](const Element* control) { return control->Id() == id; };
+    const auto control = std::ranges::find_if(window.Children(), is_wanted);
+    return MiddleOf(control == window.Children().end() ? window.ScreenRect() : (*control)->ScreenRect());
+}
 
 template <typename Kind>
 bool Is(const Element& element) {
     return dynamic_cast<const Kind*>(&element) != nullptr;
 }
 
-bool IsNumberPad(const View& window) {
-    constexpr SheetPicture kPad = kNumberPadSheet["pad"];
-    return window.GetRect().Size() == Point{kPad.width, kPad.height};
-}
+bool IsNumberPad(const View& window) { return window.GetRect().Size() == Point{kPadPicture.width, kPadPicture.height}; }
 
 bool Accepts(const Element& control) {
     const auto* button = dynamic_cast<const TextButton*>(&control);
@@ -84,11 +91,13 @@ int WeighControl(const Element& control) {
 
 /// Its first row takes over a force, so that a game goes on into its late years.
 bool IsWatchersMenu(const View& window) {
-    return GetHelpContext() == topic::kMainScreen && IsNoPlayerForceLeft() && window.Children().empty();
+    return GetHelpContext() == help_topic::kMainScreen && IsNoPlayerForceLeft() && window.Children().empty();
 }
 
 /// These menus would cut every game and every battle short.
-bool IsAboutToGiveUp() { return GetHelpContext() == topic::kEndMenu || GetHelpContext() == battle_help::kWithdraw; }
+bool IsAboutToGiveUp() {
+    return GetHelpContext() == help_topic::kEndMenu || GetHelpContext() == battle_help::kWithdraw;
+}
 
 }  // namespace
 
@@ -142,7 +151,7 @@ Gesture Player::ActBlindly() {
 }
 
 Gesture Player::AimAt(const View& window) {
-    if (GetHelpContext() == topic::kOpening && dice_.Chance(kOften)) return Click(window.Origin() + kFirstMenuRow);
+    if (GetHelpContext() == help_topic::kOpening && dice_.Chance(kOften)) return Click(window.Origin() + kFirstMenuRow);
     if (IsWatchersMenu(window) && dice_.Chance(kMostly)) return Click(window.Origin() + kFirstMenuRow);
     if (Is<CommandPanel>(window) && dice_.Chance(kMostly)) return GiveCommand(window);
     if (Is<TableWindow>(window) && dice_.Chance(kOften)) return Click(ChooseRow(window));
@@ -151,7 +160,8 @@ Gesture Player::AimAt(const View& window) {
         if (std::optional<Gesture> gesture = AimAtBattlefield(window, dice_)) return *gesture;
     }
     if (IsNumberPad(window) && dice_.Chance(kOften)) {
-        return Click(window.Origin() + (dice_.Chance(kOften) ? kPadOk : dice_.Inside(kPadSlider)));
+        return Click(dice_.Chance(kOften) ? MiddleOfControl(window, pad_key::kOk)
+                                          : window.Origin() + dice_.Inside(kPadSlider));
     }
     return UseControl(window);
 }
@@ -165,7 +175,8 @@ Gesture Player::GiveCommand(const View& panel) {
 Gesture Player::UseControl(const View& window) {
     constexpr int kAreaWeight = 2;
     constexpr int kEditorScreenWeight = 20;
-    const bool is_editor_screen = GetHelpContext() == topic::kEditor && window.GetRect().w >= kPlayAreaSize.x;
+    const bool is_editor_screen =
+        GetHelpContext() == help_topic::kOfficerEditor && window.GetRect().w >= kPlayAreaSize.x;
     std::vector<int> weights;
     for (const Element* control : window.Children()) weights.push_back(WeighControl(*control));
     weights.push_back(is_editor_screen ? kEditorScreenWeight : kAreaWeight);

@@ -19,7 +19,7 @@
 #include "tools/autoplay/fault_report.h"
 #include "tools/monkey/player.h"
 #include "ui/drawing/draw_context.h"
-#include "ui/screen/help_context.h"
+#include "ui/screen/help_topics.h"
 
 namespace tessaral::tools {
 namespace {
@@ -52,8 +52,7 @@ public:
 
     /// Throws at a fault.
     void Play() {
-        platform::DisplayMetrics& metrics = game_.Host().display.metrics;
-        metrics.screen = {options_.desktop.x, options_.desktop.y + metrics.caption_height + metrics.menu_height};
+        game_.Host().display.SetDesktopRoom({options_.desktop.x, options_.desktop.y});
         game_.Host().input.on_wait = [this](WaitReason reason) { OnWait(reason); };
         SetRandomSeed(dice_.Next());
         AllowAnotherTurn();
@@ -86,7 +85,7 @@ private:
         CheckScreenIsLit();
         const bool between_commands = IsWaitingForCommand();
         if (between_commands) CheckRecords();
-        const bool may_close = ends_abruptly_ || between_commands || GetHelpContext() == topic::kOpening;
+        const bool may_close = ends_abruptly_ || between_commands || GetHelpContext() == help_topic::kOpening;
         if (tally_.events < closing_event_ || !may_close || std::exchange(closed_, true)) return player_.Answer();
         game_.Host().dialogs.answers = {platform::BoxAnswer::kOk};
         return Send({.type = platform::Event::Type::kCloseRequest});

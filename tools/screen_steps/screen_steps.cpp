@@ -5,6 +5,7 @@
 
 #include "battle/view/battle_map_view.h"
 #include "framework/views/view_list.h"
+#include "ui/dialogs/number_pad.h"
 #include "ui/main_screen/command_groups.h"
 #include "ui/main_screen/edge_scroll.h"
 #include "ui/main_screen/main_screen.h"
@@ -25,11 +26,7 @@ constexpr Point kIntoGroupButton{12, 12};
 
 platform::Point OnHost(Point point) { return {point.x, point.y}; }
 
-Point PadKeyOf(char digit) {
-    if (digit == '0') return {128, 118};
-    const int index = digit - '1';
-    return {32 + index % 3 * 32, 118 - index / 3 * 20};
-}
+int PadKeyOf(char digit) { return digit == '0' ? pad_key::kZero : digit - '0'; }
 
 }  // namespace
 
@@ -44,7 +41,7 @@ void ScreenSteps::DragInWindow(Point from, Point to) {
     });
 }
 
-void ScreenSteps::ClickChild(std::function<bool(const Element&)> is_wanted) {
+void ScreenSteps::ClickChild(const std::function<bool(const Element&)>& is_wanted) {
     input_.Then([this, is_wanted] {
         for (const Element* child : FrontWindow().Children()) {
             if (!is_wanted(*child)) continue;
@@ -74,11 +71,9 @@ Point ScreenSteps::RowPoint(int row) { return {40, 114 + kTableRowHeight * row};
 void ScreenSteps::ClickOk() { ClickControl(kOkButtonId); }
 
 void ScreenSteps::EnterNumber(int number) {
-    constexpr Point kClearKey{160, 118};
-    constexpr Point kOkKey{28, 30};
-    ClickInWindow(kClearKey);
-    for (const char digit : std::to_string(number)) ClickInWindow(PadKeyOf(digit));
-    ClickInWindow(kOkKey);
+    ClickControl(pad_key::kClear);
+    for (const char digit : std::to_string(number)) ClickControl(PadKeyOf(digit));
+    ClickControl(pad_key::kOk);
 }
 
 void ScreenSteps::ClickCell(Cell cell) {

@@ -49,7 +49,7 @@ public:
     static View& FrontWindow();
 
 private:
-    void ClickChild(std::function<bool(const Element&)> is_wanted);
+    void ClickChild(const std::function<bool(const Element&)>& is_wanted);
 
     platform::ScriptedInput& input_;
 };

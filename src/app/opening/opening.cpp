@@ -19,18 +19,11 @@
 #include "ui/main_screen/main_screen.h"
 #include "ui/map/map_view.h"
 #include "ui/music_room/music_room.h"
-#include "ui/screen/help_context.h"
+#include "ui/screen/help_topics.h"
 #include "ui/screen/palettes.h"
 
 namespace tessaral {
 namespace {
-
-constexpr int kOpeningHelp = 390;
-constexpr int kScenarioHelp = 410;
-constexpr int kStartSettingsHelp = 500;
-constexpr int kMusicRoomHelp = 540;
-
-enum OpeningRow { kNewGame, kLoadGame, kOfficerEditor, kMusicRoom };
 
 std::optional<int> ShowOpeningMenu() {
     const std::string rows[] = {FormatMessage(msg::kMenuNewGame), FormatMessage(msg::kMenuLoadGame),
@@ -42,7 +35,7 @@ std::string GetScenarioTitle(int index) { return FormatMessage(msg::kScenarioTit
 
 /// 1 to 7.
 std::optional<int> ChooseScenario() {
-    const HelpContextScope help(kScenarioHelp);
+    const HelpContextScope help(help_topic::kScenarioChoice);
     const std::optional<int> row = ShowListMenuFromCallback(kScenarioCount, GetScenarioTitle);
     return row ? std::optional(*row + 1) : std::nullopt;
 }
@@ -64,7 +57,7 @@ bool OpenScenario(int scenario) {
 }
 
 bool ChooseStartSettings() {
-    const HelpContextScope help(kStartSettingsHelp);
+    const HelpContextScope help(help_topic::kStartSettings);
     return RunSettingsDialog(SettingsOccasion::kNewGame);
 }
 
@@ -96,7 +89,7 @@ void RegisterOfficers() {
 }
 
 void ListenToMusic() {
-    const HelpContextScope help(kMusicRoomHelp);
+    const HelpContextScope help(help_topic::kMusicRoom);
     RunMusicRoom();
 }
 
@@ -115,7 +108,7 @@ void RunOpeningMenu() {
 }  // namespace
 
 void NewGameStep() {
-    const HelpContextScope help(kOpeningHelp);
+    const HelpContextScope help(help_topic::kOpening);
     PlayMusic(MusicPiece::kCourt);
     FadeToBlack();
     PaintMainViewBackground();

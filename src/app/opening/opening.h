@@ -3,6 +3,8 @@
 
 namespace tessaral {
 
+enum OpeningRow { kNewGame, kLoadGame, kOfficerEditor, kMusicRoom };
+
 /// Returns with a new game that waits for its first month, or with a loaded one that is to resume its own.
 void NewGameStep();
 

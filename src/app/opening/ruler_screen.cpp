@@ -11,7 +11,7 @@
 #include "ui/art/button_sheet.h"
 #include "ui/drawing/caption_bar.h"
 #include "ui/map/country_map.h"
-#include "ui/screen/help_context.h"
+#include "ui/screen/help_topics.h"
 #include "ui/screen/palettes.h"
 #include "ui/screen/screen_layout.h"
 #include "ui/widgets/picture_buttons.h"
@@ -20,8 +20,6 @@
 
 namespace tessaral {
 namespace {
-
-constexpr int kRulerChoiceHelp = 490;
 
 constexpr Rect kMapRect = RectFromPoints({8, 36}, kCountryMapSize);
 constexpr Rect kPanelRect{392, 240, 240, 156};
@@ -185,7 +183,7 @@ bool RunBehindFades(NewRulerScreen& screen) {
 }  // namespace
 
 bool RunRulerChoice(PlayerChoice& choice, std::string_view scenario_title) {
-    const HelpContextScope help(kRulerChoiceHelp);
+    const HelpContextScope help(help_topic::kRulerChoice);
     NewRulerScreen screen(choice, scenario_title);
     FadeToBlack();
     PaintMainViewBackground();

@@ -8,15 +8,13 @@
 #include "messages/calendar/editor.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/message_box.h"
-#include "ui/screen/help_context.h"
+#include "ui/screen/help_topics.h"
 #include "ui/screen/screen_layout.h"
 #include "ui/tables/officer_selection.h"
 #include "ui/widgets/text_buttons.h"
 
 namespace tessaral {
 namespace {
-
-constexpr int kEditorHelpContext = 550;
 
 enum Command { kLeave = 100, kSave, kRegister, kModify, kDelete };
 
@@ -138,7 +136,7 @@ private:
 
 void RunOfficerEditor() {
     if (!LoadRegisteredOfficers().ok()) return ShowOkMessage(FormatMessage(msg::kRegisteredOfficersUnreadable));
-    const HelpContextScope help(kEditorHelpContext);
+    const HelpContextScope help(help_topic::kOfficerEditor);
     OfficerEditor().Run();
 }
 

@@ -8,12 +8,11 @@
 #include "core/rules/territory.h"
 #include "core/state/preferences.h"
 #include "messages/calendar/objectives.h"
-#include "ui/screen/help_context.h"
+#include "ui/screen/help_topics.h"
 
 namespace tessaral {
 namespace {
 
-constexpr int kObjectivesHelpContext = 1470;
 constexpr int kReputationCostOfFailure = 50;
 
 struct Success {
@@ -79,7 +78,7 @@ void RenewRulerObjective(ForceId force) {
 }  // namespace
 
 void UpdateRulerObjectives() {
-    const HelpContextScope help(kObjectivesHelpContext);
+    const HelpContextScope help(help_topic::kObjectives);
     for (ForceId force : CollectAllForces()) RenewRulerObjective(force);
 }
 

@@ -9,13 +9,13 @@
 #include "core/records/officer.h"
 #include "framework/files/game_files.h"
 #include "framework/files/indexed_archive.h"
+#include "platform/game_folder.h"
 
 namespace tessaral {
 namespace {
 
 constexpr std::string_view kScenarioFile = "SNDATA.JX";
 constexpr std::string_view kStandbyFile = "TAIKI.JX";
-constexpr std::string_view kRegisteredFile = "NBDATA.JX";
 
 /// The registered officers' slots and the few after them, which a new game also searches for registered officers.
 constexpr IdRange<OfficerId> kUpperSlots(kFirstRegisteredOfficer,
@@ -55,10 +55,10 @@ std::optional<std::vector<OfficerData>> ReadStandbyOfficers(int scenario) {
 }
 
 FileResult LoadRegisteredOfficers() {
-    const std::optional<Bytes> bytes = ReadWholeFile(kRegisteredFile);
-    if (!bytes) return {FileFault::kUnreadable, kRegisteredFile};
+    const std::optional<Bytes> bytes = ReadWholeFile(platform::kRegisteredOfficersFile);
+    if (!bytes) return {FileFault::kUnreadable, platform::kRegisteredOfficersFile};
     const auto officers = DecodeRegisteredOfficers(*bytes);
-    if (!AreSound(officers)) return {FileFault::kDamaged, kRegisteredFile};
+    if (!AreSound(officers)) return {FileFault::kDamaged, platform::kRegisteredOfficersFile};
 
     std::size_t next = 0;
     for (OfficerId slot : kUpperSlots) {
@@ -91,8 +91,8 @@ FileResult WriteRegisteredOfficers() {
         officers.push_back(CopyOfficerToBuffers(slot));
         officers.back().record.status = OfficerStatus::kDead;  // stored as belonging to no game
     }
-    if (!ReplaceFile(kRegisteredFile, EncodeRegisteredOfficers(officers)))
-        return {FileFault::kUnwritable, kRegisteredFile};
+    if (!ReplaceFile(platform::kRegisteredOfficersFile, EncodeRegisteredOfficers(officers)))
+        return {FileFault::kUnwritable, platform::kRegisteredOfficersFile};
     return {};
 }
 

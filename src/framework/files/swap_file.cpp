@@ -4,15 +4,16 @@
 #include <array>
 #include <string_view>
 
+#include "platform/game_folder.h"
+
 namespace tessaral {
 namespace {
 
-constexpr std::string_view kSwapFileName = "A:SWAPFILE.JX";
 constexpr std::size_t kFillPieceSize = 32'768;
 
 bool CreateFilledFile() {
     DosFile file;
-    if (!file.Open(kSwapFileName, FileAccess::kCreate)) return false;
+    if (!file.Open(platform::kSwapFile, FileAccess::kCreate)) return false;
     const std::array<std::uint8_t, kFillPieceSize> zeros{};
     for (std::size_t written = 0; written < kSwapFileSize; written += zeros.size()) {
         const ByteSpan piece = Slice(zeros, 0, kSwapFileSize - written);
@@ -23,7 +24,8 @@ bool CreateFilledFile() {
 
 bool ProvideFile() {
     DosFile file;
-    return (file.Open(kSwapFileName, FileAccess::kReadWrite) && file.Size() == kSwapFileSize) || CreateFilledFile();
+    return (file.Open(platform::kSwapFile, FileAccess::kReadWrite) && file.Size() == kSwapFileSize) ||
+           CreateFilledFile();
 }
 
 std::size_t RoomAfter(const SwapArea& area, std::size_t offset) { return area.size - std::min(offset, area.size); }
@@ -35,7 +37,7 @@ bool SwapFile::Open(std::size_t limit) {
     Close();
     const bool has_file = ProvideFile();
     if (memory_.Allocate(kSwapFileSize)) return true;
-    return has_file && file_.Open(kSwapFileName, FileStorage::kOpenedPerAccess, FileAccess::kReadWrite);
+    return has_file && file_.Open(platform::kSwapFile, FileStorage::kOpenedPerAccess, FileAccess::kReadWrite);
 }
 
 void SwapFile::Close() {

@@ -1,15 +1,10 @@
 #include "platform/headless/game_copy.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
+
+#include "platform/game_folder.h"
 
 namespace tessaral::platform {
-namespace {
-
-constexpr std::array<std::string_view, 3> kFilesThatTheGameWrites = {"SAVEDATA.JX", "NBDATA.JX", "SWAPFILE.JX"};
-
-}  // namespace
 
 void LinkGameFiles(const std::filesystem::path& game, const std::filesystem::path& folder, WrittenFiles written) {
     namespace fs = std::filesystem;

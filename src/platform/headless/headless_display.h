@@ -15,6 +15,11 @@ class HeadlessDisplay final : public Display {
 public:
     explicit HeadlessDisplay(Size screen) : metrics{.screen = screen, .work_area = Bounds(screen)} {}
 
+    /// Makes the screen so large that the desktop leaves this much room for the window's client area.
+    void SetDesktopRoom(Size room) {
+        metrics.screen = {room.width, room.height + metrics.caption_height + metrics.menu_height};
+    }
+
     DisplayMetrics Metrics() const override { return metrics; }
     bool OpenWindow(const WindowSetup& setup) override;
     void CloseWindow() override { window.reset(); }

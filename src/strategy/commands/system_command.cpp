@@ -14,17 +14,13 @@
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/main_screen/main_screen.h"
 #include "ui/map/map_picture.h"
-#include "ui/screen/help_context.h"
+#include "ui/screen/help_topics.h"
 #include "ui/screen/palettes.h"
 #include "ui/screen/screen_layout.h"
 
 namespace tessaral {
 namespace {
 
-enum SystemItem { kSettings, kSave, kLoad, kEnd };
-
-constexpr int kEndMenuHelp = 531;
-enum EndRow { kQuit, kRestart, kWatch, kWithdraw };
 constexpr std::string_view kEndRows[] = {" 結 束 遊 戲 "_big5, " 重 新 開 始 "_big5, " 觀看劇情發展 "_big5,
                                          " 玩 家 退 出 "_big5};
 
@@ -60,7 +56,7 @@ void LeaveToComputer(ForceId force) {
 }
 
 bool RunEndMenu() {
-    const HelpContextScope help(kEndMenuHelp);
+    const HelpContextScope help(help_topic::kEndMenu);
     const ForceList forces = CollectAllForces();
     const bool others_play_on = std::count_if(forces.begin(), forces.end(), IsPlayerForce) > 1;
     const std::span<const std::string_view> rows(kEndRows);

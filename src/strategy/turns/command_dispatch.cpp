@@ -16,6 +16,7 @@
 #include "strategy/commands/system_command.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/information/information_command.h"
+#include "ui/main_screen/command_groups.h"
 #include "ui/screen/help_context.h"
 
 namespace tessaral {
@@ -34,37 +35,28 @@ bool ShowInformation(int /*item*/) {
 
 bool AskRest(int /*item*/) { return AskYesNo("休息嗎？"_big5); }
 
-struct CommandGroupEntry {
-    bool (*handler)(int item);
-    /// Of its first item; those of the others follow at `kHelpContextStep`.
-    int help_context;
-};
-
-constexpr int kHelpContextStep = 10;
-
 /// In the order of `CommandGroup`.
-constexpr std::array<CommandGroupEntry, kCommandGroupCount> kMainCommandTable{{
-    {[](int) { return CommandMoveOfficers(); }, 4270},
-    {Invade, 4280},
-    {CommandPersonnelGroup, 4310},
-    {CommandAssignDuty, 4370},
-    {ShowInformation, 4430},
-    {CommandSystem, 4520},
-    {AskRest, 4560},
-    {CommandDiplomacy, 4680},
-    {CommandMilitaryGroup, 4590},
-    {CommandPlotGroup, 4750},
-    {CommandSearchRecruitGroup, 4640},
-    {CommandCityAffairsGroup, 4810},
-    {[](int) { return CommandDevelop(); }, 4660},
-}};
+constexpr std::array<bool (*)(int item), kCommandGroupCount> kMainCommandHandlers{
+    [](int) { return CommandMoveOfficers(); },
+    Invade,
+    CommandPersonnelGroup,
+    CommandAssignDuty,
+    ShowInformation,
+    CommandSystem,
+    AskRest,
+    CommandDiplomacy,
+    CommandMilitaryGroup,
+    CommandPlotGroup,
+    CommandSearchRecruitGroup,
+    CommandCityAffairsGroup,
+    [](int) { return CommandDevelop(); },
+};
 
 }  // namespace
 
 bool DispatchMainCommand(MainCommand command) {
-    const CommandGroupEntry& group = kMainCommandTable[ToNumber(command.group)];
-    const HelpContextScope help(group.help_context + kHelpContextStep * command.item);
-    return group.handler(command.item);
+    const HelpContextScope help(GetCommandHelpContext(command));
+    return kMainCommandHandlers[ToNumber(command.group)](command.item);
 }
 
 }  // namespace tessaral

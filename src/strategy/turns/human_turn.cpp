@@ -20,12 +20,11 @@
 #include "ui/main_screen/main_screen.h"
 #include "ui/main_screen/status_panel.h"
 #include "ui/map/map_view.h"
-#include "ui/screen/help_context.h"
+#include "ui/screen/help_topics.h"
 
 namespace tessaral {
 namespace {
 
-constexpr int kMainScreenHelp = 1300;
 constexpr int kVisitPercent = 8;
 constexpr std::array kCommoners{kGenericCommoner1, kGenericCommoner2, kGenericCommoner3, kGenericCommoner4};
 
@@ -92,7 +91,7 @@ void BeginHumanTurn(CityId capital, bool resumed) {
 }
 
 void RunCommandLoop() {
-    const HelpContextScope help(kMainScreenHelp);
+    const HelpContextScope help(help_topic::kMainScreen);
     while (!IsForceDestroyed(CurrentForce())) {
         const MainScreenChoice choice = RunMainScreen();
         if (const auto* city = std::get_if<CityId>(&choice)) {

@@ -7,17 +7,15 @@
 #include "core/records/game_state.h"
 #include "core/records/invasion.h"
 #include "core/state/preferences.h"
-#include "ui/screen/help_context.h"
+#include "ui/screen/help_topics.h"
 
 namespace tessaral {
 namespace {
 
-constexpr int kBattleHelp = 1800;
-
 int battles_fought = 0;
 
 void RunPendingBattleShown() {
-    const HelpContextScope help(kBattleHelp);
+    const HelpContextScope help(help_topic::kBattle);
     SetQuietBattle(false);
     if (!GetWinningCamp()) RunShownBattle();
     SettleBattle();

@@ -28,8 +28,7 @@ constexpr Point kMaximumPosition{144, 24};
 constexpr Point kTitlePosition{8, 134};
 constexpr std::string_view kWideDigits = "０１２３４５６７８９"_big5;
 
-/// The digit keys have their digits, 1 to 9, as ids.
-enum KeyId { kZero = 10, kDoubleZero, kTripleZero, kClear, kBackspace, kMaximum, kOk, kCancel };
+using namespace pad_key;
 
 struct Key {
     int id;

@@ -6,6 +6,11 @@
 
 namespace tessaral {
 
+/// The control ids of the pad's keys. The keys 1 to 9 have their digits.
+namespace pad_key {
+enum : int { kZero = 10, kDoubleZero, kTripleZero, kClear, kBackspace, kMaximum, kOk, kCancel };
+}  // namespace pad_key
+
 struct NumberRequest {
     int minimum = 0;
     /// At most 65,535.

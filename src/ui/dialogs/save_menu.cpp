@@ -9,13 +9,11 @@
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/list_menu.h"
 #include "ui/dialogs/message_box.h"
-#include "ui/screen/help_context.h"
+#include "ui/screen/help_topics.h"
 
 namespace tessaral {
 namespace {
 
-constexpr int kSaveHelp = 510;
-constexpr int kLoadHelp = 520;
 constexpr int kSlotRowWidth = 248;
 
 std::string DescribeSlot(const SaveSlotDescriptor& slot) {
@@ -52,12 +50,12 @@ bool Succeeded(const FileResult& result) {
 }  // namespace
 
 void SaveGameCommand() {
-    const HelpContextScope help(kSaveHelp);
+    const HelpContextScope help(help_topic::kSave);
     if (const std::optional<int> slot = ShowSaveSlotList(ConfirmSaving)) Succeeded(WriteSaveSlot(*slot));
 }
 
 bool LoadGameCommand() {
-    const HelpContextScope help(kLoadHelp);
+    const HelpContextScope help(help_topic::kLoad);
     const std::optional<int> slot = ShowSaveSlotList(ConfirmLoading);
     if (!slot || !Succeeded(ReadSaveSlot(*slot))) return false;
 

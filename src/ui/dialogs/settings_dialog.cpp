@@ -22,7 +22,7 @@ enum ControlId {
     kSoundRow = 111,
     kMessageSpeedRow = 118,
     kFictionDetails = 126,
-    kAccept = 1000,
+    kAccept = kAcceptSettingsButton,
     kCancel = 1001,
 };
 

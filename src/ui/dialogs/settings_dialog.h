@@ -6,6 +6,8 @@ namespace tessaral {
 /// The mode, the level and the registered officers' part can be set only at the start.
 enum class SettingsOccasion { kNewGame, kDuringPlay };
 
+inline constexpr int kAcceptSettingsButton = 1000;
+
 /// True when accepted. Music and sound effects follow their buttons at once, and are put back by a cancel.
 bool RunSettingsDialog(SettingsOccasion occasion);
 

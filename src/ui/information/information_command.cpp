@@ -13,7 +13,7 @@
 #include "ui/main_screen/edge_scroll.h"
 #include "ui/map/city_picker.h"
 #include "ui/map/country_map.h"
-#include "ui/screen/help_context.h"
+#include "ui/screen/help_topics.h"
 #include "ui/tables/city_selection.h"
 #include "ui/tables/ruler_selection.h"
 
@@ -23,7 +23,6 @@ namespace {
 constexpr int kFirstListId = 257;
 constexpr int kConditionButtonId = 262;
 constexpr int kFormationsButtonId = 263;
-constexpr int kFormationsHelpContext = 4500;
 
 struct InformationList {
     SheetPicture icon;
@@ -73,7 +72,7 @@ private:
         if (id == kConditionButtonId) {
             ShowNextCondition();
         } else if (id == kFormationsButtonId) {
-            const HelpContextScope help(kFormationsHelpContext);
+            const HelpContextScope help(help_topic::kFormations);
             const DialogStateScope own_loop;
             ShowUnitFormations(CurrentForce());
         } else {

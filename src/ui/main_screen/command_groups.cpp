@@ -40,12 +40,20 @@ constexpr CommandGroupLook kGroups[kCommandGroupCount] = {
     {{232, 260}, kSheet.Faces("group_develop"), 4660, {}},
 };
 
+constexpr int kHelpContextStep = 10;
+
 /// The last of the duties is given out only at the start of a year or of a game.
 bool IsSpecialDutyOnOffer() { return GetMonth() == 1 || GetTurnCounter() == 1; }
 
 }  // namespace
 
 const CommandGroupLook& GetCommandGroupLook(CommandGroup group) { return kGroups[ToNumber(group)]; }
+
+int GetCommandHelpContext(MainCommand command) {
+    const CommandGroupLook& look = GetCommandGroupLook(command.group);
+    const int first_item = look.help_context + (look.items.empty() ? 0 : kHelpContextStep);
+    return first_item + kHelpContextStep * command.item;
+}
 
 std::span<const SheetPicture> ListGroupItems(CommandGroup group) {
     const std::span<const SheetPicture> items = GetCommandGroupLook(group).items;

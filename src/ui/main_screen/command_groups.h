@@ -12,11 +12,15 @@ namespace tessaral {
 struct CommandGroupLook {
     Point position;
     ButtonFaces faces;
+    /// Of the group's pop-up, or of its one command.
     int help_context = 0;
     std::span<const SheetPicture> items;
 };
 
 const CommandGroupLook& GetCommandGroupLook(CommandGroup group);
+
+/// The help topic while the command runs. The items of a pop-up follow the pop-up's own topic, ten apart.
+int GetCommandHelpContext(MainCommand command);
 
 /// The ruler's own commands, in a row above the hall. The others stand beside the officials who carry them out.
 constexpr bool IsCourtGroup(CommandGroup group) { return group <= CommandGroup::kRest; }

@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/screen/help_topics.h"
+
 namespace tessaral {
 namespace {
 
-constexpr int kProgramHelpContext = 380;
 constexpr std::size_t kDeepestHelpContext = 29;
 
 std::vector<int> contexts;
 
 }  // namespace
 
-void ResetHelpContexts() { contexts = {kProgramHelpContext}; }
+void ResetHelpContexts() { contexts = {help_topic::kProgram}; }
 
 void PushHelpContext(int context) { contexts.push_back(context); }
 

@@ -11,10 +11,7 @@ namespace tessaral {
 // The program opens the device itself.
 GameTest::GameTest() { CloseCdAudio(); }
 
-void GameTest::SetDesktop(Point room) {
-    platform::DisplayMetrics& metrics = host.display.metrics;
-    metrics.screen = {room.x, room.y + metrics.caption_height + metrics.menu_height};
-}
+void GameTest::SetDesktop(Point room) { host.display.SetDesktopRoom({room.x, room.y}); }
 
 void GameTest::RemoveFile(const std::string& name) { std::filesystem::remove(game_folder.Path() + '/' + name); }
 
@@ -27,7 +24,7 @@ void GameTest::ClickForce(ForceId force) { ClickControl(kFirstForceButton + stat
 
 void GameTest::AcceptRulersAndSettings() {
     ClickControl(kAcceptRulersButton);
-    ClickControl(kAcceptSettings);
+    ClickControl(kAcceptSettingsButton);
 }
 
 void GameTest::BeginNewGame(int scenario, const ForceList& players) {

@@ -8,20 +8,18 @@
 #pragma once
 
 #include "app/game.h"
+#include "app/opening/opening.h"
 #include "app/shell/exits.h"
 #include "core/records/ids.h"
+#include "strategy/commands/system_command.h"
 #include "tests/support/ui/screen_test.h"
+#include "ui/dialogs/settings_dialog.h"
 #include "ui/main_screen/main_command.h"
 
 namespace tessaral {
 
 class GameTest : public ScreenTest {
 protected:
-    enum OpeningRow { kNewGame, kLoadGame, kOfficerEditor, kMusicRoom };
-    enum SystemItem { kSettings, kSave, kLoad, kEnd };
-    enum EndRow { kQuit, kRestart, kWatch, kWithdraw };
-    static constexpr int kAcceptSettings = 1000;
-
     GameTest();
 
     /// Gives the desktop this much room for the game's window. From 800 across, the game begins with its size menu.

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "platform/headless/temporary_folder.h"
 #include "tests/support/built_game.h"
-#include "tests/support/temporary_folder.h"
 #include "tools/data/common/files.h"
 #include "tools/data/portraits/portrait_set.h"
 
@@ -35,7 +35,7 @@ protected:
         return "";
     }
 
-    TemporaryFolder folder_;
+    platform::TemporaryFolder folder_;
 };
 
 TEST_F(PortraitsTest, LaterRulesOverrideEarlierOnesButNotASittersOwnLine) {

@@ -15,9 +15,9 @@
 #include "core/script/format_message.h"
 #include "core/world/cast.h"
 #include "framework/text/big5.h"
+#include "platform/headless/temporary_folder.h"
 #include "tests/support/built_game.h"
 #include "tests/support/headless_test.h"
-#include "tests/support/temporary_folder.h"
 #include "tools/data/common/files.h"
 #include "tools/data/world/scenario.h"
 
@@ -130,7 +130,7 @@ TEST(WorldTest, AFaultIsToldWithItsFileAndLine) {
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.wrong);
-        const TemporaryFolder temporary;
+        const platform::TemporaryFolder temporary;
         const std::filesystem::path folder = temporary.Path();
         std::filesystem::copy(WorldFolder(), folder, std::filesystem::copy_options::recursive);
         std::string text = ReadTextFile(folder / fault.file);

@@ -68,6 +68,13 @@ TEST_F(MainScreenTest, TheLastDutyIsOfferedInJanuaryAndInTheFirstMonthOnly) {
     EXPECT_EQ(count(5, 2), 5);
 }
 
+TEST(CommandHelp, TheItemsOfAPopUpFollowItsOwnTopic) {
+    EXPECT_EQ(GetCommandHelpContext({CommandGroup::kMove}), 4270);
+    EXPECT_EQ(GetCommandHelpContext({CommandGroup::kDiplomacy, 0}), 4680);
+    EXPECT_EQ(GetCommandHelpContext({CommandGroup::kSystem, 3}), 4550);
+    EXPECT_EQ(GetCommandHelpContext({CommandGroup::kDevelop}), 4660);
+}
+
 TEST_F(MainScreenTest, HoldingTheButtonAtAnEdgeScrollsUntilTheMapEnds) {
     input.MoveTo({630, 470}).Linger(200ms).Then([] {
         EXPECT_EQ(GetScrollCursorDirection(), ScrollDirection::kDown | ScrollDirection::kRight);

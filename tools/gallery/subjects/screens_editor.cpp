@@ -1,3 +1,4 @@
+#include "app/opening/opening.h"
 #include "app/opening/ruler_screen.h"
 #include "framework/text/big5.h"
 #include "tools/gallery/gallery.h"

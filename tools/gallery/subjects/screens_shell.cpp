@@ -1,13 +1,14 @@
 #include "app/game.h"
+#include "app/opening/opening.h"
 #include "app/opening/ruler_screen.h"
 #include "framework/text/big5.h"
+#include "strategy/commands/system_command.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/visit.h"
+#include "ui/dialogs/settings_dialog.h"
 
 namespace tessaral::tools {
 namespace {
-
-enum SystemItem { kSettings, kSave, kLoad };
 
 void BeginNewGame(Visit& visit, const std::string& size) {
     visit.BeginNewGame();

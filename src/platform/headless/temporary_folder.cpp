@@ -1,10 +1,10 @@
-#include "tests/support/temporary_folder.h"
+#include "platform/headless/temporary_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
-namespace tessaral {
+namespace tessaral::platform {
 
 TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "tessaral-XXXXXX") {
     if (mkdtemp(path_.data()) == nullptr) throw std::runtime_error("cannot create " + path_);
@@ -15,4 +15,4 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace tessaral
+}  // namespace tessaral::platform

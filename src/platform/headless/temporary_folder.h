@@ -1,8 +1,9 @@
+// A folder of one's own, for a game's files or a tool's output, that leaves nothing behind.
 #pragma once
 
 #include <string>
 
-namespace tessaral {
+namespace tessaral::platform {
 
 /// An empty folder that is removed, with all that is in it, at the end of the object's life.
 class TemporaryFolder {
@@ -18,4 +19,4 @@ private:
     std::string path_;
 };
 
-}  // namespace tessaral
+}  // namespace tessaral::platform
