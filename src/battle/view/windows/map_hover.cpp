@@ -20,13 +20,26 @@ constexpr int kCornerMarkReach = 7;
 /// By `TerrainType`.
 constexpr std::string_view kGroundNames[] = {"平地"_big5, "山岳"_big5, "水上"_big5};
 
-Rect PlaceUnitInfoPopup(Cell cell) {
+/// Beside the cell, on the side away from the view's middle; when that would hide `keep_clear` (the open window's
+/// first row of icons, say), on the first other side that leaves both it and the unit in sight.
+Rect PlaceUnitInfoPopup(Cell cell, const Rect& keep_clear) {
     const BattleMapView& map = GetBattleMapView();
     const Point at = map.CellRect(cell).Position();
     const Point middle = map.Context().Clip().Size() / 2;
-    const Point offset{at.x < middle.x ? kPopupNearOffset.x : kPopupFarOffset.x,
-                       at.y < middle.y ? kPopupNearOffset.y : kPopupFarOffset.y};
-    return KeepInGameArea(RectFromPoints(at + offset, kPopupSize));
+    const bool left = at.x < middle.x;
+    const bool upper = at.y < middle.y;
+    const auto place = [&](bool near_x, bool near_y) {
+        const Point offset{near_x ? kPopupNearOffset.x : kPopupFarOffset.x,
+                           near_y ? kPopupNearOffset.y : kPopupFarOffset.y};
+        return KeepInGameArea(RectFromPoints(at + offset, kPopupSize));
+    };
+    const Rect usual = place(left, upper);
+    const Rect unit = map.CellScreenRect(cell);
+    for (const Rect& candidate : {usual, place(!left, upper), place(left, !upper), place(!left, !upper)}) {
+        if (IntersectRects(candidate, keep_clear).IsEmpty() && IntersectRects(candidate, unit).IsEmpty())
+            return candidate;
+    }
+    return usual;
 }
 
 void DrawUnitInfoPopup(DrawContext popup, OfficerId officer) {
@@ -58,7 +71,7 @@ void DrawCursorBox(const DrawContext& cell) {
 
 }  // namespace
 
-void MapHover::MoveTo(Cell cell) {
+void MapHover::MoveTo(Cell cell, const Rect& keep_clear) {
     if (cell == cell_) return;
     const ScreenUpdateBatch batch;
     under_.Restore();
@@ -67,7 +80,7 @@ void MapHover::MoveTo(Cell cell) {
 
     const OfficerId unit = GetUnitAtCell(cell);
     cell_ = cell;
-    covered_ = IsNoOfficer(unit) ? GetBattleMapView().CellScreenRect(cell) : PlaceUnitInfoPopup(cell);
+    covered_ = IsNoOfficer(unit) ? GetBattleMapView().CellScreenRect(cell) : PlaceUnitInfoPopup(cell, keep_clear);
     under_ = SavedPixels(covered_);
     if (IsNoOfficer(unit)) {
         DrawCursorBox(DrawContext(covered_));
