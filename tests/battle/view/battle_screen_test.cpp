@@ -283,7 +283,7 @@ TEST_P(OpenBattleTest, AUnitsPopUpStepsAsideFromAWindowItWouldHide) {
     EXPECT_EQ(IntersectRects(hover.Covered(), GetGameArea()), hover.Covered());
     hover.Hide();
 
-    // With no side clear, it keeps its usual place.
+    // Where every side hides as much, it keeps its usual place.
     hover.MoveTo(cell, GetGameArea());
     EXPECT_EQ(hover.Covered(), usual);
     hover.Hide();

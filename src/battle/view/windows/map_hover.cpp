@@ -20,8 +20,8 @@ constexpr int kCornerMarkReach = 7;
 /// By `TerrainType`.
 constexpr std::string_view kGroundNames[] = {"平地"_big5, "山岳"_big5, "水上"_big5};
 
-/// Beside the cell, on the side away from the view's middle; when that would hide `keep_clear` (the open window's
-/// first row of icons, say), on the first other side that leaves both it and the unit in sight.
+/// Beside the cell, on the side away from the view's middle; when that would hide some of `keep_clear` (the open
+/// window, say), on the other side that hides least of it, and never on the unit itself.
 Rect PlaceUnitInfoPopup(Cell cell, const Rect& keep_clear) {
     const BattleMapView& map = GetBattleMapView();
     const Point at = map.CellRect(cell).Position();
@@ -33,13 +33,16 @@ Rect PlaceUnitInfoPopup(Cell cell, const Rect& keep_clear) {
                            near_y ? kPopupNearOffset.y : kPopupFarOffset.y};
         return KeepInGameArea(RectFromPoints(at + offset, kPopupSize));
     };
-    const Rect usual = place(left, upper);
+    const auto hidden = [&](const Rect& place) {
+        const Rect common = IntersectRects(place, keep_clear);
+        return common.IsEmpty() ? 0 : common.w * common.h;
+    };
     const Rect unit = map.CellScreenRect(cell);
-    for (const Rect& candidate : {usual, place(!left, upper), place(left, !upper), place(!left, !upper)}) {
-        if (IntersectRects(candidate, keep_clear).IsEmpty() && IntersectRects(candidate, unit).IsEmpty())
-            return candidate;
+    Rect best = place(left, upper);
+    for (const Rect& other : {place(!left, upper), place(left, !upper), place(!left, !upper)}) {
+        if (IntersectRects(other, unit).IsEmpty() && hidden(other) < hidden(best)) best = other;
     }
-    return usual;
+    return best;
 }
 
 void DrawUnitInfoPopup(DrawContext popup, OfficerId officer) {
