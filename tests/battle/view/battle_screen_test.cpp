@@ -7,6 +7,7 @@
 #include "battle/art/info_bar_sheet.h"
 #include "battle/presenter/highlights.h"
 #include "battle/view/battle_pictures.h"
+#include "battle/view/windows/map_hover.h"
 #include "battle/view/windows/screen_battle_input.h"
 #include "framework/images/image_forms.h"
 #include "framework/text/big5.h"
@@ -260,6 +261,32 @@ TEST_P(OpenBattleTest, HoveringAndWavingBannersLeaveNoTrace) {
     });
     input.Click(MiddleOf(kEmptyCell));
     EXPECT_EQ(orders.PickMapCell("請下令。"_big5), kEmptyCell);
+    EXPECT_TRUE(IsScreenUpToDate());
+}
+
+TEST_P(OpenBattleTest, AUnitsPopUpStepsAsideFromAWindowItWouldHide) {
+    // Just right of the middle, where the pop-up usually opens to the left, over a window in the middle.
+    const Point cells = map.Context().Clip().Size() / kCellPixels;
+    const Cell cell{map.Origin().x + cells.x / 2 + 1, map.Origin().y + cells.y / 2};
+    SetUnitPosition(straggler, cell);
+    PutUnitOnGrid(straggler);
+    map.Redraw();
+    const auto clear_of = [](const Rect& a, const Rect& b) { return IntersectRects(a, b).IsEmpty(); };
+    MapHover hover;
+    hover.MoveTo(cell);
+    const Rect usual = hover.Covered();
+    hover.Hide();
+
+    hover.MoveTo(cell, usual);
+    EXPECT_TRUE(clear_of(hover.Covered(), usual));
+    EXPECT_TRUE(clear_of(hover.Covered(), map.CellScreenRect(cell)));
+    EXPECT_EQ(IntersectRects(hover.Covered(), GetGameArea()), hover.Covered());
+    hover.Hide();
+
+    // Where every side hides as much, it keeps its usual place.
+    hover.MoveTo(cell, GetGameArea());
+    EXPECT_EQ(hover.Covered(), usual);
+    hover.Hide();
     EXPECT_TRUE(IsScreenUpToDate());
 }
 

@@ -47,7 +47,7 @@ bool BattleWindow::OnLeftButton(EventRecord& event) {
 void BattleWindow::OnTick(EventRecord& event) {
     const BattleMapView& map = GetBattleMapView();
     const Cell cell = map.ScreenToCell(event.screen_point);
-    hover_.MoveTo(Covers(map.CellScreenRect(cell)) ? kNoCell : cell);
+    hover_.MoveTo(Covers(map.CellScreenRect(cell)) ? kNoCell : cell, IsShown() ? ScreenRect() : Rect{});
     SetScrollCursor(ScrollDirectionAt(event.screen_point));
     if (++ticks_ % kTicksPerBannerPhase == 0) SetBannerPhase(1 - map.BannerPhase());
 }

@@ -20,13 +20,29 @@ constexpr int kCornerMarkReach = 7;
 /// By `TerrainType`.
 constexpr std::string_view kGroundNames[] = {"平地"_big5, "山岳"_big5, "水上"_big5};
 
-Rect PlaceUnitInfoPopup(Cell cell) {
+/// Beside the cell, on the side away from the view's middle; when that would hide some of `keep_clear` (the open
+/// window, say), on the other side that hides least of it, and never on the unit itself.
+Rect PlaceUnitInfoPopup(Cell cell, const Rect& keep_clear) {
     const BattleMapView& map = GetBattleMapView();
     const Point at = map.CellRect(cell).Position();
     const Point middle = map.Context().Clip().Size() / 2;
-    const Point offset{at.x < middle.x ? kPopupNearOffset.x : kPopupFarOffset.x,
-                       at.y < middle.y ? kPopupNearOffset.y : kPopupFarOffset.y};
-    return KeepInGameArea(RectFromPoints(at + offset, kPopupSize));
+    const bool left = at.x < middle.x;
+    const bool upper = at.y < middle.y;
+    const auto place = [&](bool near_x, bool near_y) {
+        const Point offset{near_x ? kPopupNearOffset.x : kPopupFarOffset.x,
+                           near_y ? kPopupNearOffset.y : kPopupFarOffset.y};
+        return KeepInGameArea(RectFromPoints(at + offset, kPopupSize));
+    };
+    const auto hidden = [&](const Rect& place) {
+        const Rect common = IntersectRects(place, keep_clear);
+        return common.IsEmpty() ? 0 : common.w * common.h;
+    };
+    const Rect unit = map.CellScreenRect(cell);
+    Rect best = place(left, upper);
+    for (const Rect& other : {place(!left, upper), place(left, !upper), place(!left, !upper)}) {
+        if (IntersectRects(other, unit).IsEmpty() && hidden(other) < hidden(best)) best = other;
+    }
+    return best;
 }
 
 void DrawUnitInfoPopup(DrawContext popup, OfficerId officer) {
@@ -58,7 +74,7 @@ void DrawCursorBox(const DrawContext& cell) {
 
 }  // namespace
 
-void MapHover::MoveTo(Cell cell) {
+void MapHover::MoveTo(Cell cell, const Rect& keep_clear) {
     if (cell == cell_) return;
     const ScreenUpdateBatch batch;
     under_.Restore();
@@ -67,7 +83,7 @@ void MapHover::MoveTo(Cell cell) {
 
     const OfficerId unit = GetUnitAtCell(cell);
     cell_ = cell;
-    covered_ = IsNoOfficer(unit) ? GetBattleMapView().CellScreenRect(cell) : PlaceUnitInfoPopup(cell);
+    covered_ = IsNoOfficer(unit) ? GetBattleMapView().CellScreenRect(cell) : PlaceUnitInfoPopup(cell, keep_clear);
     under_ = SavedPixels(covered_);
     if (IsNoOfficer(unit)) {
         DrawCursorBox(DrawContext(covered_));

@@ -8,8 +8,9 @@ namespace tessaral {
 
 class MapHover {
 public:
-    /// Puts back what the last cell's marks covered. `kNoCell` shows nothing.
-    void MoveTo(Cell cell);
+    /// Puts back what the last cell's marks covered. `kNoCell` shows nothing. A unit's pop-up leaves `keep_clear` in
+    /// sight where it can.
+    void MoveTo(Cell cell, const Rect& keep_clear = {});
     void Hide() { MoveTo(kNoCell); }
 
     /// On the surface; empty when nothing is shown.
