@@ -33,6 +33,11 @@ namespace tessaral::tools {
 namespace {
 
 constexpr std::chrono::hours kGameTimePerBattle{48};
+constexpr int kMostYears = 1000;
+constexpr int kMostTrials = 10000;
+/// Primes that give every trial of every invasion its own seed, the same in every run.
+constexpr std::uint32_t kSeedPerCampaign = 7919;
+constexpr std::uint32_t kSeedPerTrial = 104729;
 
 struct Options {
     CampaignOptions campaign;
@@ -102,7 +107,7 @@ private:
         for (int trial = 0; trial < options_.trials; ++trial) {
             Game() = game_before_;
             Battle() = battle_before_;
-            SetRandomSeed(options_.campaign.seed * 7919 + trial * 104729 + invasions_);
+            SetRandomSeed(options_.campaign.seed * kSeedPerCampaign + trial * kSeedPerTrial + invasions_);
             game_.AllowTime(kGameTimePerBattle);
             SetQuietBattle(quick);
             if (quick) {
@@ -175,11 +180,12 @@ int main(int argc, char** argv) {
         const std::string_view name = arguments[i];
         const std::string_view value = arguments[i + 1];
         bool ok = false;
-        if (name == "--scenario") ok = ParseNumber(value, 1, 7, options.campaign.scenario);
+        if (name == "--scenario") ok = ParseNumber(value, 1, tessaral::kScenarioCount, options.campaign.scenario);
         if (name == "--seed") ok = ParseNumber<std::uint32_t>(value, 0, UINT32_MAX, options.campaign.seed);
-        if (name == "--level") ok = ParseNumber(value, 0, 2, options.campaign.level);
-        if (name == "--years") ok = ParseNumber(value, 1, 1000, options.years);
-        if (name == "--trials") ok = ParseNumber(value, 1, 10000, options.trials);
+        if (name == "--level")
+            ok = ParseNumber(value, tessaral::kDifficultyEasy, tessaral::kDifficultyHard, options.campaign.level);
+        if (name == "--years") ok = ParseNumber(value, 1, kMostYears, options.years);
+        if (name == "--trials") ok = ParseNumber(value, 1, kMostTrials, options.trials);
         if (!ok) {
             std::cerr << "usage: battle_odds --scenario N --seed S --years Y --trials T [--level L]\n";
             return kBadUsage;

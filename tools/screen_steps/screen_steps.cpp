@@ -1,5 +1,6 @@
 #include "tools/screen_steps/screen_steps.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +24,13 @@ constexpr Point kFirstMenuRow{12, 26};
 constexpr int kMenuRowPitch = 20;
 /// Inside a command group's button, clear of its frame.
 constexpr Point kIntoGroupButton{12, 12};
+/// Inside a table's first row, clear of its left edge.
+constexpr Point kFirstTableRow{40, 114};
+
+bool IsButtonCaptioned(const Element& child, std::string_view caption) {
+    const auto* button = dynamic_cast<const TextButton*>(&child);
+    return button != nullptr && button->IsShown() && button->Caption() == caption;
+}
 
 platform::Point OnHost(Point point) { return {point.x, point.y}; }
 
@@ -58,15 +66,12 @@ void ScreenSteps::ClickControl(int id) {
 }
 
 void ScreenSteps::ClickButton(std::string_view caption) {
-    ClickChild([caption = std::string(caption)](const Element& child) {
-        const auto* button = dynamic_cast<const TextButton*>(&child);
-        return button != nullptr && button->IsShown() && button->Caption() == caption;
-    });
+    ClickChild([caption = std::string(caption)](const Element& child) { return IsButtonCaptioned(child, caption); });
 }
 
 void ScreenSteps::ClickMenuRow(int row) { ClickInWindow(kFirstMenuRow + Point{0, kMenuRowPitch * row}); }
 
-Point ScreenSteps::RowPoint(int row) { return {40, 114 + kTableRowHeight * row}; }
+Point ScreenSteps::RowPoint(int row) { return kFirstTableRow + Point{0, kTableRowHeight * row}; }
 
 void ScreenSteps::ClickOk() { ClickControl(kOkButtonId); }
 
@@ -109,6 +114,13 @@ void ScreenSteps::GiveCommand(MainCommand command) {
 View& ScreenSteps::FrontWindow() {
     if (GetShownViews().empty()) throw std::runtime_error("no window is shown");
     return *GetShownViews().front();
+}
+
+bool ScreenSteps::FrontHasButton(std::string_view caption) {
+    if (GetShownViews().empty()) return false;
+    const auto& children = FrontWindow().Children();
+    return std::any_of(children.begin(), children.end(),
+                       [&](const Element* child) { return IsButtonCaptioned(*child, caption); });
 }
 
 }  // namespace tessaral

@@ -47,6 +47,8 @@ public:
 
     /// Throws when no window is shown.
     static View& FrontWindow();
+    /// Whether a window is shown and its front one has a visible button with this Big5 caption.
+    static bool FrontHasButton(std::string_view caption);
 
 private:
     void ClickChild(const std::function<bool(const Element&)>& is_wanted);

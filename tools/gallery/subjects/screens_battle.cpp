@@ -12,25 +12,14 @@
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/visit.h"
 #include "ui/main_screen/main_screen.h"
+#include "ui/screen/help_topics.h"
 #include "ui/tables/table_window.h"
-#include "ui/widgets/text_buttons.h"
 
 namespace tessaral::tools {
 namespace {
 
-/// Of the battle as a whole; its menus have their own.
-constexpr int kBattleTopic = 1800;
-
 /// What a player says to the questions after a battle.
 const std::string_view kAnswers[] = {"可"_big5, "確認"_big5, "釋   放"_big5};
-
-bool FrontHasButton(std::string_view caption) {
-    if (GetShownViews().empty()) return false;
-    return std::ranges::any_of(ScreenSteps::FrontWindow().Children(), [&](const Element* child) {
-        const auto* button = dynamic_cast<const TextButton*>(child);
-        return button != nullptr && button->IsShown() && button->Caption() == caption;
-    });
-}
 
 void Invade(ScreenSteps& steps) {
     steps.GiveCommand({CommandGroup::kInvade});
@@ -56,9 +45,9 @@ void AwaitOrders(Visit& visit, bool keep_deployment = false) {
                 return;
             }
             // A prompt has no controls.
-            if (GetHelpContext() == kBattleTopic && ScreenSteps::FrontWindow().Children().empty()) return;
+            if (GetHelpContext() == help_topic::kBattle && ScreenSteps::FrontWindow().Children().empty()) return;
         }
-        if (FrontHasButton("可"_big5)) {
+        if (ScreenSteps::FrontHasButton("可"_big5)) {
             steps.ClickButton("可"_big5);
         } else {
             steps.RightClick();
@@ -74,7 +63,7 @@ void Explore(Visit& visit, const std::string& name, int left) {
     visit.KeepIfChanged(name + '_' + std::to_string(left));
     visit.input.Then([&visit, name, left] {
         if (IsCommandPanelShown() && GetShownViews().size() == 1) return;
-        const auto answer = std::ranges::find_if(kAnswers, FrontHasButton);
+        const auto answer = std::ranges::find_if(kAnswers, ScreenSteps::FrontHasButton);
         if (answer != std::end(kAnswers)) {
             visit.steps.ClickButton(*answer);
         } else {
