@@ -5,13 +5,14 @@
 #include "framework/text/big5.h"
 #include "tests/support/ui/map_screen_test.h"
 #include "ui/scenes/animation_player.h"
+#include "ui/screen/screen_layout.h"
 
 namespace tessaral {
 namespace {
 
 class CouncilOnScreen : public MapScreenTest {
 protected:
-    CouncilOnScreen() {
+    explicit CouncilOnScreen(Point surface = kUsualScreen) : MapScreenTest(surface) {
         SetCurrentForce(kNoForce);
         SetCurrentRuler(kNoOfficer);
         const AnimationPlayer scene(Scene::kCouncil, SkipMode::kToNextEvent);
@@ -66,6 +67,45 @@ TEST_F(CouncilOnScreen, TheRulerMayAdjournIt) {
     ClickButton("可"_big5);
     EXPECT_TRUE(ChooseRulerObjective(force));
     EXPECT_EQ(GetForceObjective(force).kind, ObjectiveKind::kNone);
+}
+
+class WideCouncil : public CouncilOnScreen {
+protected:
+    WideCouncil() : CouncilOnScreen(kWideScreen) {}
+
+    /// The top left corner of what differs from `before`.
+    static Point FirstChangedCorner(const Bytes& before) {
+        const Bytes after = ScreenPixels();
+        const int width = GetSurfaceSize().x;
+        Point corner{width, GetSurfaceSize().y};
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (after[i] == before[i]) continue;
+            corner = MinPoint(corner, Point{static_cast<int>(i) % width, static_cast<int>(i) / width});
+        }
+        return corner;
+    }
+};
+
+TEST_F(WideCouncil, SpeechesStandByTheHallInTheMiddleOfTheScreen) {
+    const Council council = PickAdvisors(force).value();
+    int left_speaker = kCouncilSlots - 1;
+    while (!council[left_speaker].IsFilled()) --left_speaker;
+    ASSERT_GE(left_speaker, SlotOfOffice(Office::kPlots));
+
+    const Point origin = GetPlayArea().Position();
+    ASSERT_NE(origin, Point{});
+    Bytes hall;
+    ClickButton("可"_big5);
+    PointAway();
+    input.Then([&] { hall = ScreenPixels(); });
+    for (const auto& [slot, corner] : {std::pair{kAdviserSlot, origin + Point{272, 0}}, {left_speaker, origin}}) {
+        PointAt(slot);
+        input.Then([&, slot = slot, corner = corner] { EXPECT_EQ(FirstChangedCorner(hall), corner) << slot; });
+        PointAway();
+    }
+    ClickOn(kRulerSlot);
+    ClickButton("可"_big5);
+    EXPECT_TRUE(ChooseRulerObjective(force));
 }
 
 }  // namespace
