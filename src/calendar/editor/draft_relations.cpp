@@ -135,8 +135,12 @@ void CommitDraftRelations(OfficerDraft& draft) {
         profile.compatibility = RandomCompatibility();
     }
     for (const OfficerId child : family.children) LinkChildToDraft(profile, child);
-    if (!IsNoOfficer(family.parent)) LinkParentToDraft(profile, family.parent);
-    if (family.previous_parent != family.parent) EndClanIfAlone(family.previous_parent, draft.officer);
+    // A parent given up keeps his clan, even alone in it, unless the draft is left with no parent at all.
+    if (!IsNoOfficer(family.parent)) {
+        LinkParentToDraft(profile, family.parent);
+    } else {
+        EndClanIfAlone(family.previous_parent, draft.officer);
+    }
     for (const OfficerId child : ListStoredChildren(draft)) {
         if (!Contains(family.children, child)) ReassignClan(child);
     }

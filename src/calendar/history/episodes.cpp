@@ -244,23 +244,6 @@ void ApplyGanNing(int) {
     if (IsCastReady(kSunQuan, {kGanNing})) JoinWholeheartedly(kGanNing, Officer(kSunQuan));
 }
 
-void ApplyRedCliffs(int outcome) {
-    // Where the fleet lay, and whence its crews were drawn.
-    constexpr CityId kRiverCities[] = {kXiangyang, kJiangling, kJiangxia};
-    if (outcome != kAgreed || !IsCastReady(kCaoCao, {kZhouYu, kHuangGai})) return;
-    const ForceId cao = GetPersonForce(kCaoCao);
-    for (CityId city : kRiverCities) {
-        if (GetCityOwner(city) != cao) continue;
-        for (OfficerId officer : CollectCityOfficers(OfficerFilter::kServing, city))
-            SubOfficerSoldiers(officer, GetOfficerSoldiers(officer) * 3 / 5);
-    }
-    AdjustReputation(kCaoCao, -kRenown);
-    AdjustReputation(kSunQuan, 2 * kRenown);
-    AdjustReputation(kLiuBei, kRenown);
-    AddForceHostility(cao, GetPersonForce(kSunQuan), 20);
-    for (PersonId victor : {kZhouYu, kHuangGai}) AddOfficerFame(Officer(victor), 200);
-}
-
 void ApplyWineAndMedicine(int) {
     if (!AreInPlay({kYangHu, kLuKang})) return;
     for (OfficerId general : {Officer(kYangHu), Officer(kLuKang)}) {
@@ -325,7 +308,6 @@ constexpr Episode kEpisodes[] = {
     {msg::kMiHengDrums, ApplyMiHeng},
     {msg::kHillTribesComeDown, ApplyHillTribes},
     {msg::kGanNingCrossesOver, ApplyGanNing},
-    {msg::kFireAtTheRedCliffs, ApplyRedCliffs},
     {msg::kMiZhuGivesFortune, ApplyMiZhu},
     {msg::kXuChuFightsDianWei, [](int) { WinChampion(kXuChu, kDianWei); }},
     {msg::kDianWeiChasesTiger, [](int) { WinChampion(kDianWei, kXiahouDun); }},

@@ -122,8 +122,9 @@ void SetOfficerAilment(OfficerId o, int level) {
 }
 
 int DecrementOfficerAilment(OfficerId o) {
-    SetOfficerAilment(o, SubFloorZero(GetOfficerAilment(o), 1));
-    return GetOfficerAilment(o);
+    std::uint8_t& ailment = GetOfficerExtra(o).ailment;
+    ailment = static_cast<std::uint8_t>(SubFloorZero(ailment, 1));
+    return ailment;
 }
 
 void SetOfficerSoldiers(OfficerId o, int soldiers) {

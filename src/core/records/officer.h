@@ -200,7 +200,7 @@ inline void ClearOfficerActed(OfficerId o) { GetOfficerRecord(o).acted = false; 
 inline int GetOfficerAilment(OfficerId o) { return GetOfficerExtra(o).ailment; }
 /// Any level but 0 also takes all his vigour.
 void SetOfficerAilment(OfficerId o, int level);
-/// Gives the new level. While he is still ill it takes his vigour again.
+/// Gives the new level. Unlike falling ill, getting better leaves his vigour alone.
 int DecrementOfficerAilment(OfficerId o);
 
 // Troops. An officer left without soldiers has no training and no morale either.

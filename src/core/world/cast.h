@@ -21,7 +21,6 @@ constexpr PersonId kLuMeng{29};      // 呂蒙, takes to his books
 constexpr PersonId kJiangQin{122};   // 蔣欽, studies beside Lu Meng
 constexpr PersonId kLuKang{148};     // 陸抗, exchanges wine and medicine with Yang Hu
 constexpr PersonId kYangHu{191};     // 羊祜, Lu Kang's courteous enemy
-constexpr PersonId kHuangGai{243};   // 黃蓋, sails the fire ships into Cao Cao's fleet
 constexpr PersonId kYanYu{302};      // 閻宇, the court's favourite, sent to replace Jiang Wei
 
 // Advisers and officials.

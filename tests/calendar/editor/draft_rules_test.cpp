@@ -64,14 +64,28 @@ TEST_F(DraftFamilies, StoredChildrenLeftOutOfTheDraftAreReleasedWithTheirLine) {
     EXPECT_EQ(GetOfficerCompatibility(adopted), GetOfficerCompatibility(head));
 }
 
-TEST_F(DraftFamilies, AnotherParentLeavesTheFirstWithoutAClan) {
-    const OfficerId first = Register(45);
-    const OfficerId second = Register(45);
-    OfficerDraft draft = LoadOfficerDraft(Register(20, first));
-    SetDraftParent(draft, second);
-    CommitOfficerDraft(draft);
-    EXPECT_EQ(GetOfficerClan(first), kNoClan);
-    EXPECT_THAT(Clan(second), ElementsAre(second, draft.officer));
+TEST_F(DraftFamilies, AParentGivenUpLosesHisLoneClanOnlyWhenTheDraftIsLeftWithoutOne) {
+    for (const bool replaced : {true, false}) {
+        SCOPED_TRACE(replaced ? "another parent" : "no parent");
+        ReplaceGame({});
+        const OfficerId first = Register(45);
+        const OfficerId second = Register(45);
+        OfficerDraft draft = LoadOfficerDraft(Register(20, first));
+        const int clan = GetOfficerClan(first);
+        ASSERT_NE(clan, kNoClan);
+        if (replaced) {
+            SetDraftParent(draft, second);
+        } else {
+            ReleaseDraftParent(draft);
+        }
+        CommitOfficerDraft(draft);
+        EXPECT_EQ(GetOfficerClan(first), replaced ? clan : kNoClan);
+        if (replaced) {
+            EXPECT_THAT(Clan(second), ElementsAre(second, draft.officer));
+        } else {
+            EXPECT_EQ(GetOfficerClan(draft.officer), kNoClan);
+        }
+    }
 }
 
 TEST_F(DraftFamilies, ANewFaceDissolvesTheStoredClanEvenAfterOtherChanges) {

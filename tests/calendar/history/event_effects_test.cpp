@@ -131,50 +131,6 @@ TEST_F(EventEffects, TwoMinistersLeaveMoreThanAGrave) {
     world.ExpectConsistent();
 }
 
-TEST_F(EventEffects, TheFleetBurnsOnlyIfCaoCaoTrustsHuangGai) {
-    for (const bool trusted : {true, false}) {
-        SCOPED_TRACE(trusted);
-        Start(5);
-        CaoCaoTakesJingzhou();
-        const ForceId cao = GetPersonForce(kCaoCao);
-        const ForceId sun = GetPersonForce(kSunQuan);
-        SetForcePlayer(cao);
-        scenes.answer = trusted;
-
-        // Taken each month, so that only the month of the battle counts. Cao Cao's name is left out: Xu Shu's
-        // leaving may come in the same month.
-        struct Standing {
-            int river, xuchang, jiangxia, reputation, hostility, fame;
-            bool operator==(const Standing&) const = default;
-        };
-        const OfficerId captain = GetCityOfficerHead(kJiangling);
-        const auto stand = [&] {
-            return Standing{GetOfficerSoldiers(captain),       SumCityOfficerSoldiers(kXuchang),
-                            SumCityOfficerSoldiers(kJiangxia), GetForceReputation(sun),
-                            GetForceHostility(cao, sun),       GetOfficerFame(Who(kHuangGai))};
-        };
-        Standing before = stand();
-        while (GetYear() <= 210 && !TestEventBit(kRedCliffsBurned)) {
-            before = stand();
-            PassMonth();
-        }
-        ASSERT_TRUE(TestEventBit(kRedCliffsBurned));
-        ASSERT_GT(before.river, 0);
-        if (!trusted) {
-            EXPECT_EQ(stand(), before);
-            continue;
-        }
-        const Standing after = stand();
-        EXPECT_EQ(after.river, before.river - before.river * 3 / 5);
-        EXPECT_EQ(after.xuchang, before.xuchang);
-        EXPECT_EQ(after.jiangxia, before.jiangxia);
-        EXPECT_EQ(after.reputation, before.reputation + 100);
-        EXPECT_EQ(after.hostility, before.hostility + 20);
-        EXPECT_EQ(after.fame, before.fame + 200);
-        world.ExpectConsistent();
-    }
-}
-
 TEST_F(EventEffects, RedHareGoesWithLuBu) {
     Start(1);
     ASSERT_TRUE(PlayUntil(kRedHareOffered));

@@ -28,13 +28,6 @@ inline void Conquer(CityId city, PersonId conqueror) {
     }
 }
 
-/// Cao Cao comes south and holds Xiangyang and Jiangling with all who served there; Liu Biao keeps Jiangxia.
-inline void CaoCaoTakesJingzhou() {
-    MoveOfficerToCity(FindOfficerByPortrait(cast::kLiuBiao), cities::kJiangxia);
-    Conquer(cities::kXiangyang, cast::kCaoCao);
-    Conquer(cities::kJiangling, cast::kCaoCao);
-}
-
 inline void PassMonth() {
     if (AdvanceMonth() == 1) IncrementYear();
     if (GetMonth() % 3 == 1) AdvanceSeason();

@@ -76,7 +76,6 @@ const Storyline kStorylines[] = {
      {kXuShuSought, kFirstVisitPaid, kSecondVisitPaid, kVisitsEnded, kPangTongTried, kTerraceProposed, kTerraceFinished,
       kArcheryContestHeld, kRhapsodyWritten, kGanNingCame, kLuMengStudied, kHillTribesDebated}},
     {5, CaoCaoNearsVictory, {kThroneOfferedToHegemon}},
-    {5, CaoCaoTakesJingzhou, {kRedCliffsBurned}},
     {6,
      LiuBeiTakesHanzhong,
      {kGuanYuSoothed, kZuoCiCalled, kWeiKingshipOffered, kHanzhongKingshipOffered, kTigerGeneralsNamed,

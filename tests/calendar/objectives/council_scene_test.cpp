@@ -2,6 +2,7 @@
 #include "calendar/objectives/ruler_objectives.h"
 #include "core/records/force.h"
 #include "core/records/turn.h"
+#include "framework/graphics/surface.h"
 #include "framework/text/big5.h"
 #include "tests/support/ui/map_screen_test.h"
 #include "ui/scenes/animation_player.h"
@@ -11,7 +12,7 @@ namespace {
 
 class CouncilOnScreen : public MapScreenTest {
 protected:
-    CouncilOnScreen() {
+    explicit CouncilOnScreen(Point surface = kUsualScreen) : MapScreenTest(surface) {
         SetCurrentForce(kNoForce);
         SetCurrentRuler(kNoOfficer);
         const AnimationPlayer scene(Scene::kCouncil, SkipMode::kToNextEvent);
@@ -66,6 +67,45 @@ TEST_F(CouncilOnScreen, TheRulerMayAdjournIt) {
     ClickButton("可"_big5);
     EXPECT_TRUE(ChooseRulerObjective(force));
     EXPECT_EQ(GetForceObjective(force).kind, ObjectiveKind::kNone);
+}
+
+class WideCouncil : public CouncilOnScreen {
+protected:
+    WideCouncil() : CouncilOnScreen(kWideScreen) {}
+
+    /// The top left corner of what differs from `before`.
+    static Point FirstChangedCorner(const Bytes& before) {
+        const Bytes after = ScreenPixels();
+        const int width = GetSurfaceSize().x;
+        Point corner{width, GetSurfaceSize().y};
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (after[i] == before[i]) continue;
+            corner = MinPoint(corner, Point{static_cast<int>(i) % width, static_cast<int>(i) / width});
+        }
+        return corner;
+    }
+};
+
+TEST_F(WideCouncil, SpeechesStandByTheHallInTheMiddleOfTheScreen) {
+    const Council council = PickAdvisors(force).value();
+    int left_speaker = kCouncilSlots - 1;
+    while (!council[left_speaker].IsFilled()) --left_speaker;
+    ASSERT_GE(left_speaker, SlotOfOffice(Office::kPlots));
+
+    // The middle 640 x 480 of the wide screen.
+    const Point origin{80, 56};
+    Bytes hall;
+    ClickButton("可"_big5);
+    PointAway();
+    input.Then([&] { hall = ScreenPixels(); });
+    for (const auto& [slot, corner] : {std::pair{kAdviserSlot, origin + Point{272, 0}}, {left_speaker, origin}}) {
+        PointAt(slot);
+        input.Then([&, slot = slot, corner = corner] { EXPECT_EQ(FirstChangedCorner(hall), corner) << slot; });
+        PointAway();
+    }
+    ClickOn(kRulerSlot);
+    ClickButton("可"_big5);
+    EXPECT_TRUE(ChooseRulerObjective(force));
 }
 
 }  // namespace

@@ -48,6 +48,11 @@ TEST_F(OfficerTest, AbilitiesCountAilmentsAndTheBestTreasureOfEachKind) {
     GiveItem(item::kSkyHalberd, officer);
     EXPECT_EQ(GetOfficerWar(officer), 1 + 10);
     EXPECT_EQ(GetOfficerVigour(officer), 0);
+    AddOfficerVigour(officer, 30);
+    EXPECT_EQ(DecrementOfficerAilment(officer), 6);
+    EXPECT_EQ(GetOfficerVigour(officer), 30) << "getting better takes no vigour";
+    SetOfficerAilment(officer, 0);
+    EXPECT_EQ(DecrementOfficerAilment(officer), 0);
 
     GiveItem(item::kArtOfWar, officer);
     GiveItem(item::kMengdeNewBook, officer);

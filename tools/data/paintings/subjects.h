@@ -7,8 +7,8 @@ namespace tessaral::tools {
 
 /// The calendar's `EventPicture`, then the pictures that data/messages/events/pictures.msg names.
 inline constexpr std::string_view kEventPaintings[] = {
-    "riot",      "plague",   "locusts", "typhoon",         "flood",       "good_harvest", "poor_harvest",  "funeral",
-    "rebellion", "uprising", "oath",    "burning_capital", "throne_hall", "thatched_hut", "fleet_on_fire", "banquet",
+    "riot",      "plague",   "locusts", "typhoon",         "flood",       "good_harvest", "poor_harvest", "funeral",
+    "rebellion", "uprising", "oath",    "burning_capital", "throne_hall", "thatched_hut", "banquet",
 };
 
 /// By item number.

@@ -44,11 +44,12 @@ int ShowOnMainScreen(const std::function<void()>& show) {
     });
 }
 
-int VisitCouncil(Visit& visit) {
-    visit.Keep("council_call");
+/// `size` names the pictures of a screen other than the usual one.
+int VisitCouncilIn(Visit& visit, const std::string& size) {
+    visit.Keep("council_call" + size);
     visit.steps.ClickButton("可"_big5);
     visit.input.MoveTo({2, 470});
-    visit.Keep("council_hall");
+    visit.Keep("council_hall" + size);
     visit.input.Then([&] {
         const AnimationPlayer scene(Scene::kCouncil, SkipMode::kToNextEvent);
         const auto seat = [&](int slot) {
@@ -56,15 +57,23 @@ int VisitCouncil(Visit& visit) {
             return platform::Point{place.x, place.y};
         };
         visit.input.MoveTo(seat(kAdviserSlot));
-        visit.Keep("council_proposal");
+        visit.Keep("council_proposal" + size);
         visit.input.Click(seat(kAdviserSlot));
-        visit.Keep("council_map");
+        visit.Keep("council_map" + size);
         visit.steps.RightClick();
         visit.input.Click(seat(SlotOfOffice(Office::kMilitary)));
-        visit.Keep("council_question");
+        visit.Keep("council_question" + size);
         visit.steps.ClickButton("可"_big5);
     });
     return ShowOnMainScreen([] { ChooseRulerObjective(kPlayer); });
+}
+
+int VisitCouncil(Visit& visit) { return VisitCouncilIn(visit, ""); }
+
+/// The hall stands in the middle of the wide screen, and the speeches must stand beside it.
+int VisitWideCouncil(Visit& visit) {
+    visit.steps.ClickMenuRow(1);
+    return VisitCouncilIn(visit, "_800x592");
 }
 
 int VisitHarvest(Visit& visit) {
@@ -109,6 +118,7 @@ const GallerySubject kCalendar("screens_calendar", [](const Gallery& gallery) {
     for (const auto script : {VisitCouncil, VisitHarvest, VisitTournament, VisitEnding}) {
         VisitGame(gallery, kUsualDesktop, script);
     }
+    VisitGame(gallery, kWideDesktop, VisitWideCouncil);
 });
 
 }  // namespace
