@@ -1,6 +1,8 @@
 #include "strategy/commands/recruiting.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "core/records/city.h"
 #include "core/records/force.h"
@@ -149,7 +151,7 @@ ConditionsPanel DescribeRecruitment(const Recruitment& plan) {
                        plan.gold == 0 ? std::string("無"_big5) : std::to_string(plan.gold)}};
 }
 
-/// The two of them talking over their scene. Their windows overlap the stage, so they make way while it moves.
+/// The two of them talking over their scene, each in his own window, which stays up until the talk is over.
 class RecruitingTalk {
 public:
     RecruitingTalk(Scene scene, const Recruitment& plan, OfficerId ruler)
@@ -157,34 +159,43 @@ public:
         player_.SetActorLookByOfficer(0, target_);
         player_.SetActorLookByOfficer(1, recruiter_);
         player_.ShowFrame();
-        ShowLine(recruiter_, msg::kRecruiterInvites);
+        upper_.emplace(recruiter_, GetUpperSpeechAnchor());
+        upper_->SetText(FormatLine(recruiter_, msg::kRecruiterInvites));
+        lower_.emplace(target_, GetLowerSpeechAnchor(), PortraitSide::kRight);
+        WaitMessageSpeed(kSpeechUnits);
+        last_speaker_ = &*upper_;
     }
 
-    void TargetSays(Message<3> line) {
-        player_.Run();
-        ShowLine(target_, line);
-    }
+    void TargetSays(Message<3> line) { Say(*lower_, target_, line); }
+    void RecruiterSays(Message<3> line) { Say(*upper_, recruiter_, line); }
 
-    void RecruiterSays(Message<3> line) {
-        player_.Run();
-        ShowLine(recruiter_, line);
+    /// Hidden in the reverse order of showing.
+    void Finish() {
+        lower_.reset();
+        upper_.reset();
+        player_.RunToEnd();
     }
-
-    void Finish() { player_.RunToEnd(); }
 
 private:
-    /// The listener's window stays empty.
-    void ShowLine(OfficerId speaker, Message<3> line) const {
-        SpeechWindow upper(recruiter_, GetUpperSpeechAnchor());
-        SpeechWindow lower(target_, GetLowerSpeechAnchor(), PortraitSide::kRight);
-        const OfficerId listener = speaker == recruiter_ ? target_ : recruiter_;
-        (speaker == recruiter_ ? upper : lower).Say(FormatMessage(line, speaker, listener, ruler_));
+    std::string FormatLine(OfficerId speaker, Message<3> line) const {
+        return FormatMessage(line, speaker, speaker == recruiter_ ? target_ : recruiter_, ruler_);
+    }
+
+    /// Only the speaker's balloon is up: the last line is wiped once the scene has moved on.
+    void Say(SpeechWindow& window, OfficerId speaker, Message<3> line) {
+        player_.Run();
+        last_speaker_->ClearText();
+        window.Say(FormatLine(speaker, line));
+        last_speaker_ = &window;
     }
 
     AnimationPlayer player_;
     OfficerId recruiter_;
     OfficerId target_;
     OfficerId ruler_;
+    std::optional<SpeechWindow> upper_;
+    std::optional<SpeechWindow> lower_;
+    SpeechWindow* last_speaker_ = nullptr;
 };
 
 Scene ChooseRecruitScene(RecruitResult result, bool was_free) {

@@ -13,7 +13,7 @@ struct CityScores {
     int own_side = 0;       ///< An own city: the help that it can count on. A target: the attack that he can bring.
     int opposing = 0;       ///< An own city: the strongest threat. A target: its defence.
     int balance = 0;        ///< Only for own cities; negative when it is in danger.
-    int free_capacity = 0;  ///< Only for own cities under threat: the soldiers that its officers could still lead.
+    int free_capacity = 0;  ///< Room under its officers: own cities under threat, or seen to this turn.
 };
 
 /// The scores, and what has been decided so far this turn. Every step of the turn works on it.

@@ -88,9 +88,12 @@ int ReserveShareKey(OfficerId officer) {
 
 }  // namespace
 
-void RaiseComputerSoldiers(const StrategicScratch& scratch, CityId city) {
+void RaiseComputerSoldiers(StrategicScratch& scratch, CityId city) {
     if (!scratch.HasCommandsLeft()) return;
-    const int surplus = GetCityReserve(city) - ConscriptionLimit(city, Levy::kVolunteers).free_capacity;
+    // Kept in the scratch, so that a surplus found later in the turn can be sent here.
+    const int free_capacity = ConscriptionLimit(city, Levy::kVolunteers).free_capacity;
+    scratch.Of(city).free_capacity = free_capacity;
+    const int surplus = GetCityReserve(city) - free_capacity;
     if (surplus < 0) {
         RaiseSoldiers(scratch, city);
     } else {

@@ -6,8 +6,9 @@
 namespace tessaral {
 
 /// Raises soldiers when the city's officers could lead more than its reserve holds. What the reserve holds beyond that
-/// goes to the cities under threat instead.
-void RaiseComputerSoldiers(const StrategicScratch& scratch, CityId city);
+/// goes to the own cities with the most room, as far as the scratch knows it: the cities under threat, and those that
+/// this step has already seen this turn, whose room it notes.
+void RaiseComputerSoldiers(StrategicScratch& scratch, CityId city);
 
 /// Pools all the city's soldiers and deals them out anew, the best commanders first. Uses no command.
 void DistributeComputerReserve(CityId city);

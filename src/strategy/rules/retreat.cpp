@@ -37,9 +37,8 @@ constexpr int kProvisionsPerReputation = 1000;
 bool RollForTheMonth(int percent) { return TurnChancePercent(percent, kNoOfficer, kNoOfficer); }
 
 /// The people's wish to follow rises from 1% at the beloved prestige to 51% at the highest.
-RetreatOptions ListRetreatOptions() {
+RetreatOptions ListRetreatOptions(int prestige) {
     const CityId city = BattleCity();
-    const int prestige = GetForcePrestige(BattleDefender());
     const OfficerId first_officer = GetCityOfficerHead(city);
     return {.has_soldiers = !ListDefenceCandidates(city).empty(),
             .escape_cities = IsNoOfficer(first_officer) ? CityList{} : ListRetreatCities(first_officer),
@@ -50,12 +49,11 @@ RetreatOptions ListRetreatOptions() {
 
 /// A computer ruler burns what he leaves with at most 10% chance, and never from a prestige of 460 up, so that the
 /// beloved never do.
-std::optional<RetreatPlan> ChooseComputerRetreat(const RetreatOptions& options) {
+std::optional<RetreatPlan> ChooseComputerRetreat(const RetreatOptions& options, int prestige) {
     const CityList& cities = options.escape_cities;
     if (cities.empty()) return RetreatPlan{};
     const CityId escape_city = cities[RandomBelow(static_cast<int>(cities.size()))];
     if (kHopelessOdds * EstimateDefenceSoldiers(BattleCity()) > AttackingCampSoldiers()) return std::nullopt;
-    const int prestige = GetForcePrestige(BattleDefender());
     return RetreatPlan{.escape_city = escape_city,
                        .people_follow = options.people_would_follow && RollForTheMonth(prestige / 10),
                        .burn = RollForTheMonth(SubFloorZero(509, prestige) / 50)};
@@ -95,9 +93,9 @@ OfficerId PickRandomInvader() {
     return invaders[RandomBelow(static_cast<int>(invaders.size()))];
 }
 
-void MovePeopleWithRetreat(CityId escape_city, InvasionPresenter& presenter) {
+void MovePeopleWithRetreat(CityId escape_city, int defender_prestige, InvasionPresenter& presenter) {
     const ForceId defender = BattleDefender();
-    const int followers = PercentOf(GetCityPopulation(BattleCity()), GetForcePrestige(defender) / 50 + 10);
+    const int followers = PercentOf(GetCityPopulation(BattleCity()), defender_prestige / 50 + 10);
     SubCityPopulation(BattleCity(), followers);
     AddCityPopulation(escape_city, followers);
     AddForceReputation(defender, SubFloorZero(50, GetForceReputation(defender) / 20));
@@ -149,9 +147,8 @@ RebuildingAid CollectRebuildingAid(int defender_prestige, InvasionPresenter& pre
 }
 
 /// The people blame the conqueror too, unless he feeds them.
-void BurnAbandonedCity(InvasionPresenter& presenter) {
+void BurnAbandonedCity(int defender_prestige, InvasionPresenter& presenter) {
     const CityId city = BattleCity();
-    const int defender_prestige = GetForcePrestige(BattleDefender());
     SackCity(city, BattleDefender());
 
     const RebuildingAid aid = CollectRebuildingAid(defender_prestige, presenter);
@@ -168,7 +165,10 @@ void BurnAbandonedCity(InvasionPresenter& presenter) {
 }  // namespace
 
 bool DecideDefenderRetreat(InvasionPresenter& presenter) {
-    const RetreatOptions options = ListRetreatOptions();
+    // Taken before the flight: an empty city that the officers flee into changes it, and the people and the
+    // conqueror judge the ruler as he was.
+    const int prestige = GetForcePrestige(BattleDefender());
+    const RetreatOptions options = ListRetreatOptions(prestige);
     const OfficerList officers = CollectCityOfficers(OfficerFilter::kServing, BattleCity());
     const bool player = IsPlayerForce(BattleDefender());
     if (options.has_soldiers) {
@@ -176,13 +176,13 @@ bool DecideDefenderRetreat(InvasionPresenter& presenter) {
         if (officers.empty() && player) return presenter.WillGiveUpEmptyCity();
     }
     const std::optional<RetreatPlan> plan =
-        player ? ChoosePlayerRetreat(options, presenter) : ChooseComputerRetreat(options);
+        player ? ChoosePlayerRetreat(options, presenter) : ChooseComputerRetreat(options, prestige);
     if (!plan) return false;
 
     presenter.ShowRetreat(options, *plan);
     for (OfficerId officer : officers) FleeOrBeTaken(officer, *plan, presenter);
-    if (plan->people_follow) MovePeopleWithRetreat(plan->escape_city, presenter);
-    if (plan->burn) BurnAbandonedCity(presenter);
+    if (plan->people_follow) MovePeopleWithRetreat(plan->escape_city, prestige, presenter);
+    if (plan->burn) BurnAbandonedCity(prestige, presenter);
     return true;
 }
 

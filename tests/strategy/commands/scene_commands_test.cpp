@@ -1,7 +1,11 @@
 // The commands of recruiting, raising soldiers, plunder and banquets, which end in a scene.
+#include <algorithm>
+
 #include "core/rules/turn_random.h"
+#include "framework/views/view_list.h"
 #include "strategy/rules/recruiting.h"
 #include "tests/support/strategy/command_test.h"
+#include "ui/dialogs/speech_window.h"
 #include "ui/tables/table_window.h"
 
 namespace tessaral {
@@ -108,7 +112,18 @@ TEST_F(SceneCommands, ARecruiterIsWonOverHimself) {
     ClickRow(1);
     EnterNumber(300);
     ClickOk();
+    // Both speakers stay in sight through all four lines and the scene between them: their windows open once.
+    int openings = 0;
+    bool talking = false;
+    input.on_wait = [&](platform::WaitReason) {
+        const auto& views = GetShownViews();
+        const bool both =
+            std::ranges::count_if(views, [](View* view) { return dynamic_cast<SpeechWindow*>(view); }) == 2;
+        if (both && !talking) ++openings;
+        talking = both;
+    };
     EXPECT_TRUE(Give(CommandGroup::kSearch, 1));
+    EXPECT_EQ(openings, 1);
     EXPECT_EQ(GetOfficerForce(recruiter), enemy);
     EXPECT_EQ(GetForceGold(force), 9700);
 }

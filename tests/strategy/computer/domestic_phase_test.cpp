@@ -16,6 +16,7 @@
 #include "strategy/rules/agents.h"
 #include "strategy/rules/plots.h"
 #include "strategy/rules/recruiting.h"
+#include "strategy/rules/soldiers.h"
 #include "tests/support/core/test_world.h"
 #include "tests/support/strategy/odds.h"
 #include "tests/support/ui/map_screen_test.h"
@@ -109,7 +110,8 @@ TEST_F(DomesticPhase, ConscriptsOnlyWhenPoorAndLoved) {
         Game() = start;
         SetForceGold(force, each.gold);
         SetCityLoyalty(rear, each.loyalty);
-        RaiseComputerSoldiers(Evaluate(), rear);
+        StrategicScratch scratch = Evaluate();
+        RaiseComputerSoldiers(scratch, rear);
         EXPECT_EQ(HasOfficerActed(sergeant), each.raises) << each.gold;
         EXPECT_EQ(GetCityLoyalty(rear) < each.loyalty, each.conscripts) << each.gold;
     }
@@ -119,14 +121,38 @@ TEST_F(DomesticPhase, SpareSoldiersGoToTheFrontAndThereToTheBestCommanders) {
     world.AddForce({3});
     const OfficerId clerk = world.AddOfficer(front, {.war = 20, .soldiers = 7000});
     const OfficerId hero = world.AddOfficer(front, {.war = 95});
-    SetCityReserve(rear, kMaxOfficerSoldiers + 4000);
+    AddOfficerSoldiers(ruler, GetSoldierCapacity(ruler) - 1000, kMaxTraining, kMaxMorale);
+    SetCityReserve(rear, 1000 + 4000);
 
-    RaiseComputerSoldiers(Evaluate(), rear);
+    StrategicScratch scratch = Evaluate();
+    RaiseComputerSoldiers(scratch, rear);
     EXPECT_EQ(GetCityReserve(front), 4000);
+    EXPECT_EQ(GetCityReserve(rear), 1000);
     DistributeComputerReserve(front);
     EXPECT_EQ(GetOfficerSoldiers(hero), GetSoldierCapacity(hero));
     EXPECT_EQ(GetOfficerSoldiers(clerk), 11000 - GetSoldierCapacity(hero));
     EXPECT_EQ(GetCityReserve(front), 0);
+}
+
+/// Without any threat, the room noted in a city that was seen to earlier in the turn still takes in a surplus.
+TEST_F(DomesticPhase, SpareSoldiersFillTheRoomOfCitiesSeenEarlier) {
+    world.AddOfficer(rear, {.duties = Duty::kDomestic});
+    const int room = GetFreeSoldierCapacity(rear);
+    ASSERT_GT(room, 0);
+    SetCityReserve(front, room + 100000);
+
+    StrategicScratch scratch = Evaluate();
+    RaiseComputerSoldiers(scratch, rear);
+    EXPECT_EQ(scratch.Of(rear).free_capacity, room);
+    EXPECT_EQ(GetCityReserve(rear), 0);
+    RaiseComputerSoldiers(scratch, front);
+    EXPECT_EQ(GetCityReserve(rear), room);
+    EXPECT_EQ(GetCityReserve(front), 100000);
+
+    SetForceCommandsLeft(force, 0);
+    scratch = Evaluate();
+    RaiseComputerSoldiers(scratch, rear);
+    EXPECT_EQ(scratch.Of(rear).free_capacity, 0);
 }
 
 TEST_F(DomesticPhase, RecruitsTheAblestFreeOfficerOfHisLand) {

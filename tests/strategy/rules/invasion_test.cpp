@@ -182,6 +182,36 @@ TEST_F(Invasion, TheComputersRebuildingAidCountsDouble) {
     EXPECT_EQ(GetForceReputation(attacker), 500 + 2 * paid / 1000);
 }
 
+/// Fleeing into an empty city costs the defender prestige (15 for the city, nothing back for its loyalty of 0), but the
+/// people and the conqueror weigh him as he stood before: 500 (20% follow, not 19%) and 300 (the computer pays).
+TEST_F(Invasion, TheRetreatIsWeighedByThePrestigeBeforeTheFlight) {
+    SetForcePlayer(defender);
+    const CityId refuge{7};
+    SetCityLoyalty(refuge, 0);
+    AddUnit(4, 100);
+    const OfficerId invader = AddUnit(3, 100);
+    const GameRecords before = Game();
+
+    const auto set_prestige = [&](int reputation, int loyalty) {
+        SetForceReputation(defender, reputation);
+        for (CityId city : Cities({4, 11})) SetCityLoyalty(city, loyalty);
+    };
+    set_prestige(700, 80);
+    ASSERT_EQ(GetForcePrestige(defender), 500);
+    const int population = GetCityPopulation(target);
+    player.retreat = RetreatPlan{.escape_city = refuge, .people_follow = true};
+    Invade({invader});
+    EXPECT_EQ(GetCityPopulation(target), population - population / 5);
+
+    ReplaceGame(before);
+    set_prestige(400, 100);
+    ASSERT_EQ(GetForcePrestige(defender), 300);
+    player.retreat = RetreatPlan{.escape_city = refuge, .burn = true};
+    Invade({invader});
+    EXPECT_EQ(GetForceGold(attacker), 10000 - 1500);
+    EXPECT_EQ(GetForceProvisions(attacker), 50000 - 1500);
+}
+
 TEST_F(Invasion, TheEnvoyReturnsWithTheAllyOrAlone) {
     const ForceId ally = world.AddForce({12});
     SetAlliance(defender, ally, 12);
