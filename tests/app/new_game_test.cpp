@@ -159,6 +159,28 @@ TEST_F(NewGame, TheBannerComesWithTheFirstCityAndStays) {
     EXPECT_EQ(RunGame(), kExitSuccess);
 }
 
+TEST_F(NewGame, AScenarioOfFewForcesStillFillsTheGridWithDisabledButtons) {
+    constexpr int kThreeForces = 7;
+    ChooseScenario(kThreeForces);
+    Bytes before;
+    input.Then([&] {
+        std::vector<bool> enabled;
+        for (const Element* child : FrontWindow().Children()) {
+            const auto* button = dynamic_cast<const TextButton*>(child);
+            if (button != nullptr && button->Id() >= kFirstForceButton) enabled.push_back(button->IsEnabled());
+        }
+        std::vector<bool> expected(kForceCount, false);
+        std::fill_n(expected.begin(), 3 + kMaxNewForces, true);
+        EXPECT_EQ(enabled, expected);
+        before = ScreenPixels();
+    });
+    ClickForce(ForceId{kForceCount});
+    input.Then([&] { EXPECT_EQ(ScreenPixels(), before); });
+    Look("rulers_of_three");
+    CloseWindow();
+    EXPECT_EQ(RunGame(), kExitSuccess);
+}
+
 TEST_F(NewGame, NoRulerCanBeAddedWhenEveryForceIsInUse) {
     Register({30});
     Load();

@@ -47,10 +47,15 @@ std::string GetForceLabel(ForceId force) {
 class NewRulerScreen final : public DialogWindow {
 public:
     NewRulerScreen(PlayerChoice& choice, std::string_view title)
-        : DialogWindow(GetPlayArea(), std::nullopt), choice_(choice), title_(title) {
-        const int button_count = std::min(GetRulerCount() + kMaxNewForces, kForceCount);
-        for (int index = 0; index < button_count; ++index) {
-            buttons_.push_back(&Add<TextButton>(kFirstForceButton + index, ButtonPlace(index)));
+        : DialogWindow(GetPlayArea(), std::nullopt),
+          choice_(choice),
+          title_(title),
+          forces_in_use_(std::min(GetRulerCount() + kMaxNewForces, kForceCount)) {
+        // The grid is always full, so that a scenario of few forces does not leave a hole in the screen.
+        for (int index = 0; index < kForceCount; ++index) {
+            TextButton& button = Add<TextButton>(kFirstForceButton + index, ButtonPlace(index), "", kComputerLook);
+            button.SetEnabled(index < forces_in_use_);
+            buttons_.push_back(&button);
         }
         Add<BitmapButton>(kAcceptRulersButton, kAcceptPosition, kButtonSheet.Faces("ok"));
         Add<BitmapButton>(kCancelRulersButton, kCancelPosition, kButtonSheet.Faces("cancel"));
@@ -60,9 +65,8 @@ public:
         DrawBar(kTitleBar, title_);
         DrawBar(kCountBar, Format("選擇君主 %s 人"_big5, FullWidthDigit(choice_.PlayerCount())));
         DrawMap();
-        for (ForceId force : IdRange<ForceId>(ForceId{ForceId::kFirst}, static_cast<int>(buttons_.size()))) {
-            DressButton(force);
-        }
+        for (ForceId force : IdRange<ForceId>(ForceId{ForceId::kFirst}, forces_in_use_)) DressButton(force);
+        for (int index = forces_in_use_; index < kForceCount; ++index) CoverColourMark(*buttons_[index]);
         DrawRulerPanel(Context().Within(kPanelRect), choice_, last_chosen_);
     }
 
@@ -102,11 +106,17 @@ private:
         button.SetCaption(GetForceLabel(force));
         button.SetLook(IsPlayerForce(force) ? kPlayerLook : kComputerLook);
 
-        const Rect mark{button.GetRect().x - kColourMarkWidth, button.GetRect().y, kColourMarkWidth, kFirstButton.h};
-        GetMainContext().FillTiledBackground(RectAtOrigin(mark, Origin()));
+        const Rect mark = CoverColourMark(button);
         if (IsForceDestroyed(force)) return;
         Context().FillRect(mark, colour::kBlack);
         FillWithForceColour(Context(), InsetRect(mark, 1), force);
+    }
+
+    /// Gives the place of the mark.
+    Rect CoverColourMark(const TextButton& button) const {
+        const Rect mark{button.GetRect().x - kColourMarkWidth, button.GetRect().y, kColourMarkWidth, kFirstButton.h};
+        GetMainContext().FillTiledBackground(RectAtOrigin(mark, Origin()));
+        return mark;
     }
 
     /// The banner comes with the first city that is pointed at, and names the last.
@@ -167,6 +177,8 @@ private:
 
     PlayerChoice& choice_;
     std::string_view title_;
+    /// The forces in play and the slots for new ones; the buttons after them are disabled.
+    int forces_in_use_;
     std::vector<TextButton*> buttons_;
     CityId pointed_city_;
     ForceId last_chosen_;

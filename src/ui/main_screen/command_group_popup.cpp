@@ -12,12 +12,10 @@ namespace {
 
 constexpr Point kItemSize{32, 24};
 constexpr Point kMargin{12, 12};
-/// Not modal: the click that dismisses it also reaches the panel or the map.
-constexpr ViewBehaviour kPopupBehaviour{.restores_background = true, .not_raised_by_click = true};
 
 }  // namespace
 
-CommandGroupPopup::CommandGroupPopup() : BaseWindow({}, kPopupBehaviour) {}
+CommandGroupPopup::CommandGroupPopup() = default;
 
 void CommandGroupPopup::Open(CommandGroup group) {
     Hide();
@@ -40,7 +38,9 @@ void CommandGroupPopup::Hide() {
 
 bool CommandGroupPopup::OnLeftButton(EventRecord& event) {
     if (BaseWindow::OnLeftButton(event)) return true;
+    // A click beside it only puts it away: the map and the panel behind it would see the held button next.
     Hide();
+    WaitButtonsReleased();
     return false;
 }
 

@@ -49,8 +49,11 @@ void LoadCommandPanelPicture() { GetPanelPicture() = LoadDataFile("A:MAINWIN.JX"
 CommandPanel::CommandPanel()
     : ScreenPanel({GetGameArea().w - kScreenMargin - kPanel.width, kScreenMargin, kPanel.width, kPanel.height}) {
     for (int number = 0; number < kCommandGroupCount; ++number) {
-        const CommandGroupLook& look = GetCommandGroupLook(static_cast<CommandGroup>(number));
-        buttons_.emplace_back(kFirstGroupButtonId + number, look.position, look.faces, DrawOperation::kTransparent);
+        const auto group = static_cast<CommandGroup>(number);
+        const CommandGroupLook& look = GetCommandGroupLook(group);
+        // The court's row lets the panel's picture show through its buttons; the others cover their place.
+        const DrawOperation operation = IsCourtGroup(group) ? DrawOperation::kTransparent : DrawOperation::kCopy;
+        buttons_.emplace_back(kFirstGroupButtonId + number, look.position, look.faces, operation);
     }
     buttons_.emplace_back(kOfficersButtonId, Point{224, 8}, kButtonSheet.Faces("officers"),
                           DrawOperation::kTransparent);

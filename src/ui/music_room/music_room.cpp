@@ -68,7 +68,7 @@ constexpr SheetPicture kDigits = kMusicRoomSheet["digit"];
 
 Point SizeOf(const SheetPicture& picture) { return {picture.width, picture.height}; }
 
-/// The room opens even without its file: every picture is then clear, and all are drawn transparent.
+/// The room opens even without its file: every picture is then clear.
 Bytes ReadSheet() {
     return ReadFileRange("C:SOUNDGRP.JX", 0, kMusicRoomSheet.bytes).value_or(Bytes(kMusicRoomSheet.bytes));
 }
@@ -77,8 +77,9 @@ class MusicRoomWindow final : public BaseWindow {
 public:
     MusicRoomWindow() : BaseWindow(GetGameArea()) {
         for (const auto& [id, position, faces] : kButtons) {
+            // Opaque, so that the released face wholly replaces the pressed one.
             Add<BitmapButton>(id, RectFromPoints(corner_ + position, SizeOf(faces.normal)), faces.normal.In(sheet_),
-                              faces.pressed.In(sheet_), DrawOperation::kTransparent);
+                              faces.pressed.In(sheet_));
         }
         Context().SetTextColours(colour::kWhite, colour::kBlack);
         Context().SetTextStyle(DrawOperation::kCopy);

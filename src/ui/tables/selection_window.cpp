@@ -90,11 +90,12 @@ void SelectionWindow::MarkWithPointer(Point start) {
     std::optional<int> last;
     // The press itself counts, however short it was.
     for (PointerState pointer{Origin() + start, true}; pointer.left; pointer = ReadMouse()) {
+        // Between the rows nothing changes, so a drag off them and back touches no row again.
         const std::optional<int> row = RowAt(pointer.position - Origin());
-        if (row != last) {
+        if (row && row != last) {
             const ScreenUpdateBatch batch;
             if (last && mode_.single) SetMark(*last, false);
-            if (row) SetMark(*row, !rows_[*row].marked);
+            SetMark(*row, !rows_[*row].marked);
             last = row;
         }
         IdleUntilInput();

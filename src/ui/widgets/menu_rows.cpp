@@ -11,21 +11,22 @@ namespace {
 
 constexpr int kRowHeight = 20;
 
-int RowWidth(const std::vector<std::string>& items, int minimum_width) {
+int RowWidth(const std::vector<std::string>& items, int minimum_width, RowFit fit) {
+    const int spare = fit == RowFit::kSpareColumn ? 1 : 0;
     int columns = std::max(minimum_width / kNarrowGlyphWidth, 1);
-    for (const std::string& item : items) columns = std::max(columns, static_cast<int>(item.size()) + 1);
+    for (const std::string& item : items) columns = std::max(columns, static_cast<int>(item.size()) + spare);
     return columns * kNarrowGlyphWidth;
 }
 
 }  // namespace
 
 MenuRows::MenuRows(BaseWindow& window, std::vector<std::string> items, int minimum_width, int row_limit,
-                   const ButtonLook& look)
+                   const ButtonLook& look, RowFit fit)
     : window_(window),
       items_(std::move(items)),
       look_(look),
       visible_rows_(std::min(Count(), std::max(row_limit, 1))),
-      area_{kFrameBreadth, kMenuStripHeight, RowWidth(items_, minimum_width), visible_rows_ * kRowHeight} {
+      area_{kFrameBreadth, kMenuStripHeight, RowWidth(items_, minimum_width, fit), visible_rows_ * kRowHeight} {
     if (!Scrolls()) return;
     scroll_bar_.SetRect({area_.Right(), area_.y, kScrollBarThickness, area_.h});
     scroll_bar_.SetRange({.maximum = Count(), .page = visible_rows_});

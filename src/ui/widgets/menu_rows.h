@@ -13,11 +13,14 @@ namespace tessaral {
 
 inline constexpr int kMenuStripHeight = 16;
 
+/// The menus of the strategic screens leave one character of room beside their longest text; the battle's do not.
+enum class RowFit { kSpareColumn, kTight };
+
 /// A member of the window that it fills. Points are in that window's coordinates.
 class MenuRows {
 public:
     MenuRows(BaseWindow& window, std::vector<std::string> items, int minimum_width, int row_limit,
-             const ButtonLook& look = kBlueGreenLook);
+             const ButtonLook& look = kBlueGreenLook, RowFit fit = RowFit::kSpareColumn);
 
     Point WindowSize() const;
     void Draw() const;

@@ -22,9 +22,8 @@ BitmapButton::BitmapButton(int id, const Rect& rect, ByteSpan normal, ByteSpan p
 Bytes BitmapButton::ComposeFace(bool pressed, ButtonShade shade) const {
     const ByteSpan picture = pressed ? pressed_ : normal_;
     Bytes face(picture.begin(), picture.end());
-    if (shade == ButtonShade::kChosen) GreyOut(face);
     LayIconOn(face, pressed);
-    if (shade == ButtonShade::kDisabled) GreyOut(face);
+    if (shade != ButtonShade::kNone) GreyOut(face);
     return face;
 }
 
@@ -46,6 +45,9 @@ Rect BitmapButton::PaddedRect() const {
 }
 
 void BitmapButton::Paint(bool pressed, ButtonShade shade) {
+    // Rows are of whole bytes; an opaque face must not paint the padding beyond the button over its neighbour.
+    const SavedDrawState saved;
+    SetClipRect(IntersectRects(GetClipRect(), RectAtOrigin(GetRect(), GetDrawOrigin())));
     SetDrawColors(operation_, colour::kBlack);
     DrawPlanarImage(PaddedRect(), ComposeFace(pressed, shade));
 }

@@ -6,7 +6,7 @@
 
 namespace tessaral {
 
-/// A disabled button is half-toned. On the one chosen of a group only a picture face is, so that its word can be read.
+/// A disabled button is half-toned, and so is the chosen picture of a group; a chosen caption stays solid to be read.
 enum class ButtonShade { kNone, kDisabled, kChosen };
 
 /// Shown and enabled from the start. No setter draws: follow it with `RedrawControl`.

@@ -307,7 +307,8 @@ TEST_P(OpenBattleTest, EachWindowTakesOnlyItsOwnAnswers) {
     RightClick();
     EXPECT_EQ(orders.PickFromIconMenu(icons, Cancelling::kAllowed), std::nullopt);
 
-    const std::array rows{"部隊一覽"_big5, "委任"_big5};
+    const std::array rows{"部隊一覽"_big5, "委任"_big5, "全部隊撤退命令"_big5};
+    input.Then([] { EXPECT_EQ(FrontWindow().GetRect().w, 8 * 14 + 8) << "rows as wide as the longest text"; });
     ClickMenuRow(1);
     EXPECT_EQ(orders.PickFromListMenu(rows), 1);
     ClickCell(kEmptyCell);

@@ -36,9 +36,14 @@ TEST_F(MainScreenTest, GivesCommandsCitiesAndCancels) {
     ClickGroup(CommandGroup::kRest);
     EXPECT_EQ(RunMainScreen(), MainScreenChoice(MainCommand{CommandGroup::kRest}));
 
+    const CityId western{16};
     ClickGroup(CommandGroup::kSystem);
     RightClick();
+    // A click beside an open pop-up only closes it, on the map as on the panel.
+    ClickGroup(CommandGroup::kSystem);
+    ClickCityOnMap(western);
     ClickGroup(CommandGroup::kMilitary);
+    ClickGroup(CommandGroup::kDiplomacy);
     ClickGroup(CommandGroup::kDiplomacy);
     input.Then([&] {
         SaveFrame("popup");
@@ -48,7 +53,6 @@ TEST_F(MainScreenTest, GivesCommandsCitiesAndCancels) {
     EXPECT_EQ(RunMainScreen(), MainScreenChoice(MainCommand{CommandGroup::kDiplomacy, 5}));
     EXPECT_EQ(GetHelpContext(), 0);
 
-    const CityId western{16};
     ClickCityOnMap(western);
     EXPECT_EQ(RunMainScreen(), MainScreenChoice(western));
 
@@ -90,6 +94,7 @@ TEST_F(MainScreenTest, TheCornerWindowAndThePopupFollowTheirDrags) {
     DragInWindow(kFreeArea, kFreeArea + Point{-105, 21});
     ClickGroup(CommandGroup::kSearch);
     DragInWindow({4, 4}, {4 - 280, 4 + 300});
+    ClickGroup(CommandGroup::kPlots);
     ClickGroup(CommandGroup::kPlots);
     input.Then([] { EXPECT_EQ(FrontWindow().Origin(), (Point{40, 400})); });
     RightClick();

@@ -23,9 +23,15 @@ TEST_F(CityPickerTest, MarksListedCitiesUpToTheLimitAndHandsThemBackToTheTable) 
     EXPECT_EQ(ScreenPixels(), before);
 }
 
-TEST_F(CityPickerTest, ASingleChoiceFollowsTheHeldButton) {
+TEST_F(CityPickerTest, ASingleChoiceFollowsTheHeldButtonFromCityToCity) {
+    constexpr Point kOpenSea{340, 250};
+    const Point third = GetCityMapPoint(CityId{3}) + Point{9, 9};
     ClickControl(kMoreButtonId);
-    DragInWindow(GetCityMapPoint(CityId{3}) + Point{9, 9}, GetCityMapPoint(CityId{12}) + Point{9, 9});
+    DragInWindow(third, kOpenSea);
+    EXPECT_EQ(SelectCityFromTable(CollectAllCities(), {}), CityId{3}) << "off every city is no other city";
+
+    // The table opens as the picker that it was left as.
+    DragInWindow(third, GetCityMapPoint(CityId{12}) + Point{9, 9});
     EXPECT_EQ(SelectCityFromTable(CollectAllCities(), {}), CityId{12});
 }
 

@@ -65,6 +65,18 @@ TEST_F(OfficerTable, DraggingASingleChoiceTakesTheLastRow) {
     EXPECT_EQ(SelectOfficer(officers, ByWar()), officers[1]);
 }
 
+TEST_F(OfficerTable, LeavingTheRowsWhileHeldTogglesNoRowAgain) {
+    const OfficerList officers = AddOfficers(4);
+    input.Then([&] {
+        const auto at = [](Point point) { return platform::Point{point.x, point.y}; };
+        const Point origin = FrontWindow().Origin();
+        input.MoveTo(at(origin + RowPoint(0))).Press().MoveTo(at(origin + RowPoint(-1)));
+        input.MoveTo(at(origin + RowPoint(0))).Release();
+    });
+    ClickOk();
+    EXPECT_EQ(SelectOfficersMulti(officers, 2, ByWar()), OfficerList{officers[3]});
+}
+
 TEST_F(OfficerTable, ARequiredChoiceCannotBeLeftUnlessThereIsNone) {
     const OfficerList officers = AddOfficers(2);
     const TableFlag flags = TableFlag::kRequired | TableFlag::kCancelByOutsideClick;

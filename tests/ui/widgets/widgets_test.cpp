@@ -50,6 +50,23 @@ TEST_F(WidgetTest, OnlyAPressReleasedOnAFreeEnabledButtonIsACommand) {
     EXPECT_TRUE(option.IsPressed() && toggle.IsPressed());
 }
 
+TEST_F(WidgetTest, AChosenToggleIsHalfTonedIconAndAll) {
+    auto& toggle = window.Add<ToggleIconButton>(1, Point{8, 8}, kButtonSheet.Faces("more_face"), kButtonSheet["more"]);
+    ClickControl(1);
+    input.Then([&] {
+        const Rect place = toggle.ScreenRect();
+        int solid = 0;
+        for (int y = place.y; y < place.Bottom(); ++y) {
+            for (int x = place.x + 1 - (y - place.y) % 2; x < place.Right(); x += 2) {
+                solid += ColourAt({x, y}) != colour::kInk;
+            }
+        }
+        EXPECT_EQ(solid, 0);
+    });
+    Play();
+    EXPECT_TRUE(toggle.IsPressed());
+}
+
 TEST_F(WidgetTest, AButtonPartlyUnderAnotherWindowCannotBePressed) {
     window.Add<TextButton>(1, Rect{8, 8, 88, 24});
     const ShownWindow shown(window);

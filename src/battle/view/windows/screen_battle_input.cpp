@@ -25,7 +25,7 @@ class BattleListMenu final : public BattleWindow {
 public:
     BattleListMenu(RememberedPlace& place, std::span<const std::string_view> rows)
         : BattleWindow(place, MapClicks::kAnswer),
-          rows_(*this, {rows.begin(), rows.end()}, kMinimumWidth, kRowLimit, kRowLook) {
+          rows_(*this, {rows.begin(), rows.end()}, kMinimumWidth, kRowLimit, kRowLook, RowFit::kTight) {
         PlaceInMiddle(rows_.WindowSize());
     }
 
