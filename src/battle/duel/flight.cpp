@@ -41,13 +41,12 @@ public:
         const int head_start = RollHeadStart();
         const bool shot = ChancePercent(CaptureChance());
         const bool turns_back = !shot && ChancePercent(TurnBackChance());
-        const bool mounted = OwnsHorse(fleeing_.officer);
-        stage_.PlayScriptsFor(fleeing_, kRunInPlace, mounted ? kPushBack5 : kPushBack4,
+        stage_.PlayScriptsFor(fleeing_, kRunInPlace, OwnsHorse(fleeing_.officer) ? kPushBack5 : kPushBack4,
                               head_start + (shot || turns_back ? kPassesToBowRange : 0));
         stage_.Speak(pursuer_, msg::kDuelPursuit, LinePause::kShort);
         if (shot) return ShootDown();
         if (turns_back) return TurnBack();
-        return Chase(mounted ? kFleeGallop : kFleeRun);
+        return Chase() ? DuelTurn{DuelPhase::kDecision, &pursuer_} : Escape();
     }
 
 private:
@@ -115,7 +114,8 @@ private:
         stage_.display.ThrowAcross(fleeing_, pursuer_, Missile::kArrow);
         stage_.display.PlaySoundEffect(SoundEffect::kClash);
         stage_.PlayPoseSequence(pursuer_, pace::kGestures, kTurnBackPoses);
-        while (RunOn(kFleeGallop)) continue;
+        // The chase is played out, draws and all, but after a shot back the duel has no winner whatever it shows.
+        Chase();
         return Escape();
     }
 
@@ -125,15 +125,17 @@ private:
         return !IsNearEnd(fleeing_, kEscapedWithin);
     }
 
-    DuelTurn Chase(DuelScript run) {
+    /// True when the pursuer rides him down.
+    bool Chase() {
+        const DuelScript run = OwnsHorse(fleeing_.officer) ? kFleeGallop : kFleeRun;
         while (RunOn(run)) {
             if (stage_.Distance() > kCatchDistance || IsNearEnd(fleeing_, kOutOfReachWithin)) continue;
             Play(pace::kRiding, kCaughtFall, kCatchStrike);
             stage_.display.WaitMessageSpeed(1);
             stage_.MaybeSayLossLine(kLamentWhenRiddenDown, fleeing_);
-            return {DuelPhase::kDecision, &pursuer_};
+            return true;
         }
-        return Escape();
+        return false;
     }
 
     DuelTurn Escape() {

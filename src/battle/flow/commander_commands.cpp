@@ -114,9 +114,10 @@ void ShowUnitOfficerScreen(OfficerId officer) {
 void WatchDelegatedSide() {
     const Side side = GetCurrentSide();
     if (!IsSidePlayerControlled(side) || !IsWhollyDelegated(side) || !BattleOrders().WasInterruptRequested()) return;
-    do {
-        DelegationMenu(kRecalling);
-    } while (IsWhollyDelegated(side) && !BattleDialog().AskYesNo("不解除委任嗎？"_big5));
+    // Taking back one unit is no reason to stop: the player may want another one back, or all of them.
+    while (!DelegationMenu(kRecalling)) {
+        if (BattleDialog().AskYesNo("不解除委任嗎？"_big5)) return;
+    }
 }
 
 }  // namespace tessaral

@@ -34,10 +34,14 @@ void StrikeAllRound(OfficerId caster, const OfficerList& enemies) {
     SetUnitFacing(caster, facing);
 }
 
-/// Gives the enemy who felled the caster; none when he stands.
+/// Gives the enemy who felled the caster; none when he stands. Each enemy turns to the caster for its blow, as the
+/// caster did for his, so that one looking away is not weakened by it.
 OfficerId TakeAnsweringBlows(OfficerId caster, const OfficerList& enemies) {
     for (const OfficerId enemy : enemies) {
+        const Facing facing = GetUnitFacing(enemy);
+        TurnUnitToward(enemy, caster, Redraw::kNo);
         DealLoss(enemy, caster, kMeleeBlow);
+        SetUnitFacing(enemy, facing);
         if (!HasFightingSoldiers(caster)) return enemy;
     }
     return kNoOfficer;

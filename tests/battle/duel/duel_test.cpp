@@ -4,10 +4,14 @@
 
 #include "battle/duel/challenge.h"
 #include "battle/duel/fighters.h"
+#include "battle/duel/flight.h"
 #include "battle/duel/strike.h"
 #include "core/records/invasion.h"
+#include "core/records/items.h"
+#include "core/script/format_message.h"
 #include "core/world/cast.h"
 #include "framework/base/random.h"
+#include "messages/battle/duel.h"
 #include "tests/support/battle/battle_test.h"
 
 namespace tessaral {
@@ -159,6 +163,48 @@ TEST_F(DuelTest, BattleDuelsEndSoundlyWhateverHappensInThem) {
     }
     EXPECT_GT(won_by_relief, 0);
     EXPECT_EQ(spectator.seen, (std::set<std::string>{"ambush", "flight", "opening", "relief", "thunder"}));
+}
+
+TEST_F(DuelTest, AMissedShotBackIsStillChasedDownButLeavesNoWinner) {
+    /// Each line with where the random numbers stood once it was made, and where they stood at the fall.
+    struct Log : DuelDisplay {
+        void OpenBalloon(const DuelFighter&, std::string_view text) override {
+            lines.emplace_back(text, GetRandomSeed());
+        }
+        void WaitMessageSpeed(int) override { fall = GetRandomSeed(); }
+        std::vector<std::pair<std::string, std::uint32_t>> lines;
+        std::optional<std::uint32_t> fall;
+    };
+    // He turns back often and the pursuer never rides him down at once, but he can hardly hit that pursuer, whose
+    // horse keeps their lead short.
+    const OfficerId archer = AddFighter(Side::kAttacker, {5, 5}, 60);
+    const OfficerId pursuer = AddFighter(Side::kDefender, {5, 6}, 60);
+    GetOfficerProfile(archer).portrait = cast::kHuangZhong;
+    GetOfficerProfile(pursuer).portrait = cast::kZhaoYun;
+    GiveItem(item::kRedHare, pursuer);
+    for (unsigned seed = 0; seed < 20; ++seed) {
+        DuelState duel = PrepareDuelFighters(DuelMode::kBattle, archer, pursuer);
+        duel.first.left = true;
+        duel.first.x = 200;
+        duel.second.left = false;
+        duel.second.x = 210;
+        Log log;
+        DuelStage stage(duel, log);
+        SetRandomSeed(seed);
+        const DuelTurn turn = RunDuelFlight(stage, duel.first);
+        if (log.lines.size() < 3 || log.lines[2].first != FormatMessage(msg::kDuelSeesArrow, pursuer, archer)) continue;
+
+        ASSERT_TRUE(log.fall);
+        EXPECT_EQ(turn.phase, DuelPhase::kOver);
+        // After the fall, his lament's roll and then his parting words.
+        SetRandomSeed(*log.fall);
+        if (ChancePercent(70 - duel.first.power)) FormatMessage(msg::kDuelLament, archer, pursuer);
+        const std::string escaped = FormatMessage(msg::kDuelEscaped, archer, pursuer);
+        ASSERT_GE(log.lines.size(), 2U);
+        EXPECT_EQ(log.lines[log.lines.size() - 2], std::pair(escaped, GetRandomSeed()));
+        return;
+    }
+    FAIL() << "He never turned back and missed";
 }
 
 TEST_F(DuelTest, MatchesAreShownAfterAQuickBattleAndKnowNoAmbushFlightOrRelief) {

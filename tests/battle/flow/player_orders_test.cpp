@@ -65,10 +65,12 @@ TEST_F(PlayerOrdersTest, DelegationCanBeTakenBack) {
     WatchDelegatedSide();
     EXPECT_TRUE(IsUnitDelegated(unit));
     player.interrupts = true;
-    player.Answer({kCancel, kNo, Row{"解除部隊委任"}, unit});
+    // Taking one unit back asks again, as the player may want another.
+    player.Answer({kCancel, kNo, Row{"解除部隊委任"}, unit, kNo, Row{"解除部隊委任"}, comrade, kYes});
     WatchDelegatedSide();
     EXPECT_FALSE(IsUnitDelegated(unit));
-    EXPECT_TRUE(IsUnitDelegated(comrade));
+    EXPECT_FALSE(IsUnitDelegated(comrade));
+    EXPECT_FALSE(player.HasAnswersLeft());
 }
 
 TEST_F(PlayerOrdersTest, AWithdrawingDefenderTakesHisWaitingOfficersAlong) {

@@ -1,3 +1,4 @@
+#include "battle/rules/damage.h"
 #include "battle/rules/fire.h"
 #include "battle/rules/weather.h"
 #include "battle/skills/area_skills.h"
@@ -106,6 +107,20 @@ TEST_F(SkillTest, AnIllusionAlwaysFoolsAUnitInFlames) {
     EXPECT_NEAR(GetOfficerSoldiers(target), 2500, 500);
     EXPECT_TRUE(IsUnitConfused(target));
     EXPECT_EQ(GetUnitStamina(caster), 40);
+}
+
+TEST_F(SkillTest, ARousedEnemyLookingAwayTurnsToAnswerAndBack) {
+    // Both face north, so the target, north of the caster, has its back to him.
+    Rouse(caster);
+    EXPECT_EQ(GetUnitFacing(target), Facing::kNorth);
+    const int answered = 5000 - GetUnitFightingSoldiers(caster);
+    const auto answer = [&] {
+        return ComputeUnitLoss(target, caster, GetUnitFightingSoldiers(target), 5000, kMeleeBlow);
+    };
+    const int looking_away = answer();
+    SetUnitFacing(target, Facing::kSouth);
+    EXPECT_EQ(answered, answer());
+    EXPECT_GT(answered, looking_away);
 }
 
 TEST_F(SkillTest, ACasterWhoFallsToTheAnswersGainsNothing) {
