@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "battle/art/info_bar_sheet.h"
@@ -226,6 +227,26 @@ TEST_P(OpenBattleTest, EveryEffectShowsSomethingAndLeavesNoTrace) {
         effects[index](guard);
         EXPECT_TRUE(seen);
         EXPECT_TRUE(ScreenPixels() == before);
+    }
+}
+
+TEST_P(OpenBattleTest, ArrowsFlyAsWhiteLinesWhetherTheyBurnOrNot) {
+    const Bytes before = ScreenPixels();
+    const int width = GetSurfaceSize().x;
+    for (const bool fire : {false, true}) {
+        SCOPED_TRACE(fire);
+        std::set<int> colours;
+        for (int moment = 1; moment < 50; ++moment) {
+            input.After(moment * 20ms, [&] {
+                const Bytes now = ScreenPixels();
+                for (std::size_t index = 0; index < now.size(); ++index) {
+                    if (now[index] == before[index]) continue;
+                    colours.insert(ColourAt({static_cast<int>(index) % width, static_cast<int>(index) / width}));
+                }
+            });
+        }
+        screen.AnimateArrowVolley(archer, guard, fire);
+        EXPECT_THAT(colours, testing::ElementsAre(colour::kWhite));
     }
 }
 
