@@ -41,9 +41,10 @@ enum class UnitAnimation {
     kSorcery,
 };
 
-/// A figure drawn in lines and dots round a cell, with its sound and pause. The map is clean again afterwards.
+/// A figure drawn in lines and dots round a cell. The rings and the meteor come with their sound and pause and leave
+/// the map clean; the star stays until the map is redrawn.
 enum class MapFigure {
-    kPentagram,  ///< Hermit cure.
+    kPentagram,  ///< Hermit cure, silent.
     kWaterRing,  ///< A ring of 73 pixels, then a ripple.
     kSweepRing,  ///< A ring of 64 pixels.
     kMeteor,

@@ -10,6 +10,7 @@
 #include "battle/rules/damage.h"
 #include "battle/rules/fire.h"
 #include "battle/rules/rolls.h"
+#include "battle/state/field.h"
 #include "battle/state/unit_lists.h"
 #include "battle/state/units.h"
 #include "core/records/officer.h"
@@ -32,6 +33,10 @@ constexpr std::array kSweepPattern{kStepNorth,     kStepNorth, kStepEast, kStepN
                                    kStepNorth,     kStepNorth, kStepWest, kStepSouth,     kStepWest, kStepNorth,
                                    kStepNorthEast, kStepWest,  kStepWest, kStepSouth,     kStepWest, kStepSouth,
                                    kStepEast,      kStepSouth, kStepWest, kStepSouthEast};
+
+/// The serpent crosses the common obstacle and goes on beyond the map's edge, but the ground past the fort stops
+/// its fire.
+bool IsSweptCell(Cell cell) { return IsOnMap(cell) && GetTerrainAt(cell) <= Terrain::kFort; }
 
 CellOffset TurnedToward(CellOffset step, Facing facing) {
     for (int turn = 0; turn < ToNumber(facing); ++turn) step = {-step.dy, step.dx};
@@ -164,7 +169,7 @@ std::vector<Cell> ListSweepCells(Cell from, Facing facing) {
     std::vector<Cell> cells;
     for (const CellOffset step : kSweepPattern) {
         from = from + TurnedToward(step, facing);
-        if (IsOnMap(from)) cells.push_back(from);
+        if (IsSweptCell(from)) cells.push_back(from);
     }
     return cells;
 }

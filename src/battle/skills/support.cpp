@@ -102,6 +102,7 @@ bool UseHermitCure(OfficerId caster) {
     return UseAfterQuestion(caster, msg::kHermitCureQuestion, [](OfficerId hermit) {
         BattleScreen().PlayMapFigure(MapFigure::kPentagram, GetUnitPosition(hermit));
         HermitCure(hermit, ListUnitsOnMap(hermit, Relation::kFriends));
+        BattleScreen().RedrawBattleMap();
     });
 }
 

@@ -56,7 +56,7 @@ Lines DescribeSide(Side side, int rows) {
 
 class QuickBattleWindow final : public QuickBattleSummary {
 public:
-    QuickBattleWindow() : rows_(CountRows()), window_(PlaceWindow(rows_), FrameStyle::kRedFret) {
+    QuickBattleWindow() : rows_(CountRows()), window_(PlaceWindow(rows_), FrameStyle::kStandard) {
         for (const Side side : ListExistingSides()) columns_.push_back({side, Lines(rows_)});
     }
 

@@ -106,7 +106,7 @@ void ScreenEventPresenter::ShowPicture(EventPicture picture, std::string_view te
 }
 
 void ScreenEventPresenter::ShowAffectedCities(EventPicture picture, const CityList& cities, std::string_view text) {
-    StandardWindow panel(PlaceCityPanel(static_cast<int>(cities.size())), FrameStyle::kRedFret);
+    StandardWindow panel(PlaceCityPanel(static_cast<int>(cities.size())), FrameStyle::kStudded);
     DrawCityNames(panel.Context(), cities);
     const bool concerns_player = std::any_of(cities.begin(), cities.end(), IsPlayerCity);
     ShowPicture(picture, text, kPictureSounds[ToNumber(picture)], CaptionFor(concerns_player));

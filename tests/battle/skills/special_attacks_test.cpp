@@ -36,6 +36,17 @@ protected:
     const OfficerId caster = AddUnit(Side::kDefender, kWestCastle);
 };
 
+TEST_F(SpecialAttackTest, TheSerpentCrossesTheCommonObstacleButNotTheGroundPastTheFort) {
+    constexpr Cell kFrom{12, 12};
+    std::vector<Cell> path = ListSweepCells(kFrom, Facing::kNorth);
+    SetTerrainAt(path[0], Terrain::kObstacle);
+    SetTerrainAt(path[1], Terrain{9});
+    SetTerrainAt(path[2], Terrain{15});
+    SetTerrainAt(path[3], Terrain::kFort);
+    path.erase(path.begin() + 1, path.begin() + 3);
+    EXPECT_EQ(ListSweepCells(kFrom, Facing::kNorth), path);
+}
+
 TEST_F(SpecialAttackTest, AMeteorCanBeAimedAgainAndBurnsFriendsToo) {
     const OfficerId enemy = AddTinder(Side::kAttacker, {10, 7});
     const OfficerId comrade = AddTinder(Side::kDefender, {10, 6});

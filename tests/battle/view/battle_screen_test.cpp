@@ -1,7 +1,10 @@
 // The map view, the effects and the windows, on each size of screen.
 #include "tests/support/battle/battle_screen_test.h"
 
+#include <gmock/gmock.h>
+
 #include <functional>
+#include <set>
 #include <string>
 
 #include "battle/art/info_bar_sheet.h"
@@ -9,6 +12,7 @@
 #include "battle/view/battle_pictures.h"
 #include "battle/view/windows/map_hover.h"
 #include "battle/view/windows/screen_battle_input.h"
+#include "core/records/game_state.h"
 #include "framework/images/image_forms.h"
 #include "framework/text/big5.h"
 #include "ui/screen/screen_layout.h"
@@ -203,7 +207,11 @@ TEST_P(OpenBattleTest, EveryEffectShowsSomethingAndLeavesNoTrace) {
         effects.push_back([&, kind](OfficerId unit) { screen.PlayUnitAnimation(UnitAnimation(kind), unit); });
     }
     for (int kind = 0; kind <= ToNumber(MapFigure::kMeteor); ++kind) {
-        effects.push_back([&, kind](OfficerId unit) { screen.PlayMapFigure(MapFigure(kind), GetUnitPosition(unit)); });
+        effects.push_back([&, kind](OfficerId unit) {
+            screen.PlayMapFigure(MapFigure(kind), GetUnitPosition(unit));
+            // The hermit's star waits for the caller's redraw.
+            if (MapFigure(kind) == MapFigure::kPentagram) screen.RedrawBattleMap();
+        });
     }
 
     const Bytes before = ScreenPixels();
@@ -219,6 +227,57 @@ TEST_P(OpenBattleTest, EveryEffectShowsSomethingAndLeavesNoTrace) {
         effects[index](guard);
         EXPECT_TRUE(seen);
         EXPECT_TRUE(ScreenPixels() == before);
+    }
+}
+
+TEST_P(OpenBattleTest, ArrowsFlyAsWhiteLinesWhetherTheyBurnOrNot) {
+    const Bytes before = ScreenPixels();
+    const int width = GetSurfaceSize().x;
+    for (const bool fire : {false, true}) {
+        SCOPED_TRACE(fire);
+        std::set<int> colours;
+        for (int moment = 1; moment < 50; ++moment) {
+            input.After(moment * 20ms, [&] {
+                const Bytes now = ScreenPixels();
+                for (std::size_t index = 0; index < now.size(); ++index) {
+                    if (now[index] == before[index]) continue;
+                    colours.insert(ColourAt({static_cast<int>(index) % width, static_cast<int>(index) / width}));
+                }
+            });
+        }
+        screen.AnimateArrowVolley(archer, guard, fire);
+        EXPECT_THAT(colours, testing::ElementsAre(colour::kWhite));
+    }
+}
+
+TEST_P(OpenBattleTest, TheRingsCryAtEveryPauseAndOnlyTheStarNeitherSoundsNorWaitsToBeSeen) {
+    const struct {
+        MapFigure figure;
+        std::size_t cries;
+        bool waits_for_reader;
+    } kCases[] = {
+        {MapFigure::kPentagram, 0, false},
+        {MapFigure::kWaterRing, 8, true},
+        {MapFigure::kSweepRing, 8, true},
+        {MapFigure::kMeteor, 1, true},
+    };
+    for (const auto& [figure, cries, waits_for_reader] : kCases) {
+        SCOPED_TRACE(ToNumber(figure));
+        const auto play = [&] {
+            screen.PlayMapFigure(figure, kGuardCell);
+            screen.RedrawBattleMap();
+        };
+        SetMessageSpeed(1);
+        const platform::Time brisk = TimeOf(play);
+        host.audio.effects.clear();
+        SetMessageSpeed(5);
+        const platform::Time slow = TimeOf(play);
+        ASSERT_EQ(host.audio.effects.size(), cries);
+        for (const platform::Playback& cry : host.audio.effects) {
+            EXPECT_THAT(cry.file, testing::HasSubstr(GetSoundEffectFile(SoundEffect::kSpellCast)));
+        }
+        // Steps differ by a millisecond as they fall, a pause for the reader by far more.
+        EXPECT_EQ(slow - brisk > 100ms, waits_for_reader);
     }
 }
 

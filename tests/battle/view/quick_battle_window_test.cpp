@@ -2,6 +2,7 @@
 
 #include "battle/quick/quick_battle.h"
 #include "tests/support/battle/battle_screen_test.h"
+#include "ui/windows/window.h"
 
 namespace tessaral {
 namespace {
@@ -33,6 +34,18 @@ TEST_F(QuickBattleWindowTest, ChangedLinesLeaveNoTraceOfTheOldOnes) {
     const Bytes updated = ScreenPixels();
     window.reset();
     EXPECT_TRUE(updated == FreshWindowPixels());
+}
+
+TEST_F(QuickBattleWindowTest, BeforeItsFirstLinesItIsADialogWindowOfTheUsualFrame) {
+    Bytes quick;
+    Rect place;
+    {
+        const auto window = OpenQuickBattleWindow();
+        place = FrontWindow().ScreenRect();
+        quick = ScreenPixels();
+    }
+    const StandardWindow dialog(place);
+    EXPECT_TRUE(ScreenPixels() == quick);
 }
 
 TEST_F(QuickBattleWindowTest, TheMapIsAsItWasAfterTheBattle) {

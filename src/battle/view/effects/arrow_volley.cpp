@@ -61,17 +61,13 @@ public:
         }
     }
 
-    /// Each has a dark line below it, without which it would be lost on light ground.
-    void Draw(int colour) const {
-        constexpr Point kShadow{0, 1};
+    void Draw() const {
         const DrawContext& map = GetBattleMapView().Context();
         for (std::size_t index = 0; index < arrows_.size(); ++index) {
             if (arrows_[index].state != State::kFlying) continue;
             const Path& path = paths_[index % kPathCount];
-            const Point tail = ArrowPoint(path, arrows_[index].stride);
-            const Point head = ArrowPoint(path, arrows_[index].stride + 1);
-            map.DrawLine(tail + kShadow, head + kShadow, colour::kInk);
-            map.DrawLine(tail, head, colour);
+            map.DrawLine(ArrowPoint(path, arrows_[index].stride), ArrowPoint(path, arrows_[index].stride + 1),
+                         colour::kWhite);
         }
     }
 
@@ -123,7 +119,7 @@ void AnimateArrowVolley(OfficerId from, OfficerId to, bool fire) {
             const ScreenUpdateBatch batch;
             stage.Restore();
             volley.Step();
-            volley.Draw(fire ? colour::kRed : colour::kWhite);
+            volley.Draw();
         }
         pace.Wait(kStepsPerFrame);
     }

@@ -1,5 +1,7 @@
 #include "battle/view/effects/map_figures.h"
 
+#include <optional>
+
 #include "battle/view/battle_map_view.h"
 #include "core/state/preferences.h"
 #include "ui/drawing/trigonometry.h"
@@ -63,16 +65,21 @@ void DrawPentagram(Point centre, int radius) {
     }
 }
 
-/// Twelve arcs whirl out of the centre, or into it.
+/// Twelve arcs whirl out of the centre, or into it, with a cry at every pause.
 void DrawRing(Point centre, int radius, bool outward) {
-    for (int drawn = 0; drawn < kRingArc; drawn += kDegreesPerPause) {
-        const int start = outward ? drawn : kRingArc - drawn - kDegreesPerPause + 1;
+    std::optional<ScreenUpdateBatch> batch;
+    for (int step = 0; step < kRingArc; ++step) {
+        if (!batch) batch.emplace();
+        const int turn = outward ? step : kRingArc - step;
         for (int spoke = 0; spoke < kFullTurn; spoke += kRingSpacing) {
-            const int angle = spoke - kFullTurn / 2 + start;
-            DrawArcDots(centre + PointOnCircle(radius, spoke), radius, angle, angle + kDegreesPerPause);
+            DrawArcPoint(centre + PointOnCircle(radius, spoke), radius, spoke - kFullTurn / 2 + turn);
         }
+        if (step % kDegreesPerPause != 0) continue;
+        batch.reset();
+        PlaySoundEffect(SoundEffect::kSpellCast);
         WaitSteps(kRingSteps);
     }
+    StopSoundEffect();
 }
 
 void DrawRipples(Point centre, int count) {
@@ -101,12 +108,15 @@ void PlayMapFigure(MapFigure figure, Cell centre) {
     const BattleMapView& map = GetBattleMapView();
     if (!map.IsCellInView(centre)) return;
     const Point middle = map.CellRect(centre).Position() + kCellSize / 2;
-    PlaySoundEffect(SoundEffect::kSpellCast);
     switch (figure) {
-        case MapFigure::kPentagram: DrawPentagram(middle, kPentagramRadius); break;
+        // The star is silent, and stays while the hermit speaks and his cure is seen.
+        case MapFigure::kPentagram: DrawPentagram(middle, kPentagramRadius); return;
         case MapFigure::kWaterRing: DrawRing(middle, kWaterRingRadius, /*outward=*/false); break;
         case MapFigure::kSweepRing: DrawRing(middle, kSweepRingRadius, /*outward=*/true); break;
-        case MapFigure::kMeteor: DrawMeteor(middle); break;
+        case MapFigure::kMeteor:
+            PlaySoundEffect(SoundEffect::kSpellCast);
+            DrawMeteor(middle);
+            break;
     }
     WaitMessageSpeed(1);
     StopSoundEffect();

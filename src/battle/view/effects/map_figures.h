@@ -5,7 +5,7 @@
 
 namespace tessaral {
 
-/// Nothing when the cell is out of view. The map is clean again afterwards.
+/// Nothing when the cell is out of view. The map is clean again afterwards, but for the star.
 void PlayMapFigure(MapFigure figure, Cell centre);
 
 }  // namespace tessaral
