@@ -18,15 +18,9 @@
 namespace tessaral {
 namespace {
 
-/// A speech stands on the side of the hall away from its speaker.
+/// A speech stands on the side of the hall away from its speaker, placed by the area that the hall is centred in.
 constexpr int kFirstSlotOnRight = SlotOfOffice(Office::kPlots);
 constexpr Point kRightSpeechOffset{272, 0};
-/// The speeches are placed for a screen of this size; on a larger one they keep to its middle, as the hall does.
-constexpr Point kCouncilScreen{640, 480};
-
-Point SpeechOrigin() {
-    return CentreOnGrid({kCouncilScreen.x, std::min(GetGameArea().h, kCouncilScreen.y)}).Position();
-}
 
 /// Shuffled in place before every council.
 std::array speaking_order{SlotOfOffice(Office::kMilitary), SlotOfOffice(Office::kPersonnel),
@@ -100,7 +94,7 @@ private:
 
     void ShowProposalSpeech(int slot) {
         const CouncilSeat& seat = council_[slot];
-        const Point position = SpeechOrigin() + (slot < kFirstSlotOnRight ? kRightSpeechOffset : Point{});
+        const Point position = GetPlayArea().Position() + (slot < kFirstSlotOnRight ? kRightSpeechOffset : Point{});
         speech_.emplace(GetOfficerPortrait(seat.member), LabelOf(slot, seat.member), position);
         speech_->SetText(
             FormatObjectiveText(seat.objective, seat.text.value(), seat.member, council_[seat.referred_slot].member));

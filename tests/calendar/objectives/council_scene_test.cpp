@@ -2,10 +2,10 @@
 #include "calendar/objectives/ruler_objectives.h"
 #include "core/records/force.h"
 #include "core/records/turn.h"
-#include "framework/graphics/surface.h"
 #include "framework/text/big5.h"
 #include "tests/support/ui/map_screen_test.h"
 #include "ui/scenes/animation_player.h"
+#include "ui/screen/screen_layout.h"
 
 namespace tessaral {
 namespace {
@@ -92,8 +92,8 @@ TEST_F(WideCouncil, SpeechesStandByTheHallInTheMiddleOfTheScreen) {
     while (!council[left_speaker].IsFilled()) --left_speaker;
     ASSERT_GE(left_speaker, SlotOfOffice(Office::kPlots));
 
-    // The middle 640 x 480 of the wide screen.
-    const Point origin{80, 56};
+    const Point origin = GetPlayArea().Position();
+    ASSERT_NE(origin, Point{});
     Bytes hall;
     ClickButton("可"_big5);
     PointAway();
