@@ -95,8 +95,9 @@ void SetDraftParent(OfficerDraft& draft, OfficerId parent) {
 }
 
 void ReleaseDraftParent(OfficerDraft& draft) {
-    // Only the first parent given up can be the one whom the records know.
-    if (IsNoOfficer(draft.family.previous_parent)) draft.family.previous_parent = draft.family.parent;
+    // The last parent given up is the one whose lone clan ends if the draft is left without one. Once set, the mark
+    // also says that the parent changed, so a release with no parent leaves it as it was.
+    if (!IsNoOfficer(draft.family.parent)) draft.family.previous_parent = draft.family.parent;
     draft.family.parent = kNoOfficer;
     draft.data.profile.relative = kNoPerson;
 }

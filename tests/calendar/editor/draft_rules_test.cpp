@@ -64,23 +64,22 @@ TEST_F(DraftFamilies, StoredChildrenLeftOutOfTheDraftAreReleasedWithTheirLine) {
     EXPECT_EQ(GetOfficerCompatibility(adopted), GetOfficerCompatibility(head));
 }
 
-TEST_F(DraftFamilies, AParentGivenUpLosesHisLoneClanOnlyWhenTheDraftIsLeftWithoutOne) {
-    for (const bool replaced : {true, false}) {
-        SCOPED_TRACE(replaced ? "another parent" : "no parent");
+TEST_F(DraftFamilies, OnlyTheLastParentGivenUpLosesHisLoneClanAndOnlyWhenTheDraftIsLeftWithoutOne) {
+    enum class Change { kReplaced, kReleased, kReplacedThenReleased };
+    for (const Change change : {Change::kReplaced, Change::kReleased, Change::kReplacedThenReleased}) {
+        SCOPED_TRACE(static_cast<int>(change));
         ReplaceGame({});
         const OfficerId first = Register(45);
         const OfficerId second = Register(45);
         OfficerDraft draft = LoadOfficerDraft(Register(20, first));
         const int clan = GetOfficerClan(first);
         ASSERT_NE(clan, kNoClan);
-        if (replaced) {
-            SetDraftParent(draft, second);
-        } else {
-            ReleaseDraftParent(draft);
-        }
+        if (change != Change::kReleased) SetDraftParent(draft, second);
+        if (change != Change::kReplaced) ReleaseDraftParent(draft);
         CommitOfficerDraft(draft);
-        EXPECT_EQ(GetOfficerClan(first), replaced ? clan : kNoClan);
-        if (replaced) {
+        // Given up for another, the stored parent keeps his clan even when that other is given up in turn.
+        EXPECT_EQ(GetOfficerClan(first), change == Change::kReleased ? kNoClan : clan);
+        if (change == Change::kReplaced) {
             EXPECT_THAT(Clan(second), ElementsAre(second, draft.officer));
         } else {
             EXPECT_EQ(GetOfficerClan(draft.officer), kNoClan);
