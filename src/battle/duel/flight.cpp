@@ -46,7 +46,7 @@ public:
         stage_.Speak(pursuer_, msg::kDuelPursuit, LinePause::kShort);
         if (shot) return ShootDown();
         if (turns_back) return TurnBack();
-        return Chase() ? DuelTurn{DuelPhase::kDecision, &pursuer_} : Escape();
+        return Chase(OwnPace()) ? DuelTurn{DuelPhase::kDecision, &pursuer_} : Escape();
     }
 
 private:
@@ -114,8 +114,9 @@ private:
         stage_.display.ThrowAcross(fleeing_, pursuer_, Missile::kArrow);
         stage_.display.PlaySoundEffect(SoundEffect::kClash);
         stage_.PlayPoseSequence(pursuer_, pace::kGestures, kTurnBackPoses);
-        // The chase is played out, draws and all, but after a shot back the duel has no winner whatever it shows.
-        Chase();
+        // He rides off at the gallop he turned back at, horse of his own or not. The chase is played out, draws and
+        // all, but after a shot back the duel has no winner whatever it shows.
+        Chase(kFleeGallop);
         return Escape();
     }
 
@@ -125,9 +126,11 @@ private:
         return !IsNearEnd(fleeing_, kEscapedWithin);
     }
 
-    /// True when the pursuer rides him down.
-    bool Chase() {
-        const DuelScript run = OwnsHorse(fleeing_.officer) ? kFleeGallop : kFleeRun;
+    /// A horse of his own carries him off faster than his feet.
+    DuelScript OwnPace() const { return OwnsHorse(fleeing_.officer) ? kFleeGallop : kFleeRun; }
+
+    /// True when the pursuer rides him down while he flees on `run`.
+    bool Chase(DuelScript run) {
         while (RunOn(run)) {
             if (stage_.Distance() > kCatchDistance || IsNearEnd(fleeing_, kOutOfReachWithin)) continue;
             Play(pace::kRiding, kCaughtFall, kCatchStrike);

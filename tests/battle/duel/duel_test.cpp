@@ -165,7 +165,7 @@ TEST_F(DuelTest, BattleDuelsEndSoundlyWhateverHappensInThem) {
     EXPECT_EQ(spectator.seen, (std::set<std::string>{"ambush", "flight", "opening", "relief", "thunder"}));
 }
 
-TEST_F(DuelTest, AMissedShotBackIsStillChasedDownButLeavesNoWinner) {
+TEST_F(DuelTest, AMissedShotBackIsChasedAtAGallopButLeavesNoWinner) {
     /// Each line with where the random numbers stood once it was made, and where they stood at the fall.
     struct Log : DuelDisplay {
         void OpenBalloon(const DuelFighter&, std::string_view text) override {
@@ -182,29 +182,49 @@ TEST_F(DuelTest, AMissedShotBackIsStillChasedDownButLeavesNoWinner) {
     GetOfficerProfile(archer).portrait = cast::kHuangZhong;
     GetOfficerProfile(pursuer).portrait = cast::kZhaoYun;
     GiveItem(item::kRedHare, pursuer);
-    for (unsigned seed = 0; seed < 20; ++seed) {
-        DuelState duel = PrepareDuelFighters(DuelMode::kBattle, archer, pursuer);
-        duel.first.left = true;
-        duel.first.x = 200;
-        duel.second.left = false;
-        duel.second.x = 210;
-        Log log;
-        DuelStage stage(duel, log);
-        SetRandomSeed(seed);
-        const DuelTurn turn = RunDuelFlight(stage, duel.first);
-        if (log.lines.size() < 3 || log.lines[2].first != FormatMessage(msg::kDuelSeesArrow, pursuer, archer)) continue;
+    // Before the chase the head start and the shot back open their gap by 48, and on foot as he is he still gallops
+    // off as fast as the pursuer follows: only from one upon the other is he near enough to be ridden down.
+    const struct {
+        int pursuer_x;
+        bool ridden_down;
+    } kStarts[] = {{210, false}, {200, true}};
+    for (const auto& start : kStarts) {
+        SCOPED_TRACE(start.pursuer_x);
+        bool missed = false;
+        for (unsigned seed = 0; seed < 20 && !missed; ++seed) {
+            DuelState duel = PrepareDuelFighters(DuelMode::kBattle, archer, pursuer);
+            duel.first.left = true;
+            duel.first.x = 200;
+            duel.second.left = false;
+            duel.second.x = start.pursuer_x;
+            Log log;
+            DuelStage stage(duel, log);
+            SetRandomSeed(seed);
+            const DuelTurn turn = RunDuelFlight(stage, duel.first);
+            if (log.lines.size() < 3 || log.lines[2].first != FormatMessage(msg::kDuelSeesArrow, pursuer, archer)) {
+                continue;
+            }
+            missed = true;
 
-        ASSERT_TRUE(log.fall);
-        EXPECT_EQ(turn.phase, DuelPhase::kOver);
-        // After the fall, his lament's roll and then his parting words.
-        SetRandomSeed(*log.fall);
-        if (ChancePercent(70 - duel.first.power)) FormatMessage(msg::kDuelLament, archer, pursuer);
-        const std::string escaped = FormatMessage(msg::kDuelEscaped, archer, pursuer);
-        ASSERT_GE(log.lines.size(), 2U);
-        EXPECT_EQ(log.lines[log.lines.size() - 2], std::pair(escaped, GetRandomSeed()));
-        return;
+            EXPECT_EQ(turn.phase, DuelPhase::kOver);
+            ASSERT_EQ(log.fall.has_value(), start.ridden_down);
+            // The chase draws nothing; after a fall his lament's roll, then the parting words of both.
+            const std::uint32_t after_miss = log.lines[2].second;
+            SetRandomSeed(after_miss);
+            const auto made = [](std::string line) { return std::pair(std::move(line), GetRandomSeed()); };
+            std::vector<std::pair<std::string, std::uint32_t>> expected;
+            if (log.fall) {
+                EXPECT_EQ(*log.fall, after_miss);
+                if (ChancePercent(70 - duel.first.power)) {
+                    expected.push_back(made(FormatMessage(msg::kDuelLament, archer, pursuer)));
+                }
+            }
+            expected.push_back(made(FormatMessage(msg::kDuelEscaped, archer, pursuer)));
+            expected.push_back(made(FormatMessage(msg::kDuelQuarryLost, pursuer, archer)));
+            EXPECT_EQ(std::vector(log.lines.begin() + 3, log.lines.end()), expected);
+        }
+        EXPECT_TRUE(missed) << "He never turned back and missed";
     }
-    FAIL() << "He never turned back and missed";
 }
 
 TEST_F(DuelTest, MatchesAreShownAfterAQuickBattleAndKnowNoAmbushFlightOrRelief) {
