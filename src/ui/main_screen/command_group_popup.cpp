@@ -38,9 +38,8 @@ void CommandGroupPopup::Hide() {
 
 bool CommandGroupPopup::OnLeftButton(EventRecord& event) {
     if (BaseWindow::OnLeftButton(event)) return true;
-    // A click beside it only puts it away: the map and the panel behind it would see the held button next.
+    // The button is still down at the next poll, so the same click goes on to the city or the group button beneath.
     Hide();
-    WaitButtonsReleased();
     return false;
 }
 

@@ -37,6 +37,8 @@ private:
     std::optional<int> RowAt(Point point) const override;
     void RedrawRow(int row) override;
     void OnFreeAreaClick(Point point) override;
+    /// A drag goes from city to city across the land between them.
+    bool LeavingTheRowsCounts() const override { return false; }
 
     CityRows city_rows_;
     CityId banner_city_;

@@ -90,12 +90,12 @@ void SelectionWindow::MarkWithPointer(Point start) {
     std::optional<int> last;
     // The press itself counts, however short it was.
     for (PointerState pointer{Origin() + start, true}; pointer.left; pointer = ReadMouse()) {
-        // Between the rows nothing changes, so a drag off them and back touches no row again.
-        const std::optional<int> row = RowAt(pointer.position - Origin());
-        if (row && row != last) {
+        std::optional<int> row = RowAt(pointer.position - Origin());
+        if (row && !rows_[*row].selectable) row.reset();
+        if (row != last && (row || LeavingTheRowsCounts())) {
             const ScreenUpdateBatch batch;
             if (last && mode_.single) SetMark(*last, false);
-            SetMark(*row, !rows_[*row].marked);
+            if (row) SetMark(*row, !rows_[*row].marked);
             last = row;
         }
         IdleUntilInput();

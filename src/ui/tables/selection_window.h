@@ -49,6 +49,9 @@ protected:
     virtual void OnCommand(int id);
     /// Marks rows while the button is held, or, off the rows, drags the window.
     virtual void OnFreeAreaClick(Point point);
+    /// Whether a held button that leaves the rows lets go of a single choice's row, and toggles the row that it comes
+    /// back to, as a move to another row would.
+    virtual bool LeavingTheRowsCounts() const { return true; }
 
     SelectionList& Rows() { return rows_; }
     const SelectionList& Rows() const { return rows_; }

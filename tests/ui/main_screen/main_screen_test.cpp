@@ -36,25 +36,25 @@ TEST_F(MainScreenTest, GivesCommandsCitiesAndCancels) {
     ClickGroup(CommandGroup::kRest);
     EXPECT_EQ(RunMainScreen(), MainScreenChoice(MainCommand{CommandGroup::kRest}));
 
-    const CityId western{16};
     ClickGroup(CommandGroup::kSystem);
     RightClick();
-    // A click beside an open pop-up only closes it, on the map as on the panel.
+    // A click beside an open pop-up closes it and goes on, with the button still down, to what lies beneath.
     ClickGroup(CommandGroup::kSystem);
-    ClickCityOnMap(western);
-    ClickGroup(CommandGroup::kMilitary);
-    ClickGroup(CommandGroup::kDiplomacy);
     ClickGroup(CommandGroup::kDiplomacy);
     input.Then([&] {
         SaveFrame("popup");
+        EXPECT_EQ(FrontWindow().GetRect().w, 6 * 32 + 24);
         EXPECT_EQ(GetHelpContext(), 4670);
     });
     ClickInWindow({12 + 32 * 5 + 4, 20});
     EXPECT_EQ(RunMainScreen(), MainScreenChoice(MainCommand{CommandGroup::kDiplomacy, 5}));
     EXPECT_EQ(GetHelpContext(), 0);
 
+    const CityId western{16};
+    ClickGroup(CommandGroup::kSystem);
     ClickCityOnMap(western);
     EXPECT_EQ(RunMainScreen(), MainScreenChoice(western));
+    EXPECT_EQ(GetHelpContext(), 0);
 
     RightClick();
     EXPECT_EQ(RunMainScreen(), MainScreenChoice(MainScreenCancel{}));
@@ -94,7 +94,6 @@ TEST_F(MainScreenTest, TheCornerWindowAndThePopupFollowTheirDrags) {
     DragInWindow(kFreeArea, kFreeArea + Point{-105, 21});
     ClickGroup(CommandGroup::kSearch);
     DragInWindow({4, 4}, {4 - 280, 4 + 300});
-    ClickGroup(CommandGroup::kPlots);
     ClickGroup(CommandGroup::kPlots);
     input.Then([] { EXPECT_EQ(FrontWindow().Origin(), (Point{40, 400})); });
     RightClick();

@@ -65,16 +65,27 @@ TEST_F(OfficerTable, DraggingASingleChoiceTakesTheLastRow) {
     EXPECT_EQ(SelectOfficer(officers, ByWar()), officers[1]);
 }
 
-TEST_F(OfficerTable, LeavingTheRowsWhileHeldTogglesNoRowAgain) {
+TEST_F(OfficerTable, LeavingTheRowsWhileHeldIsAMoveToNoRow) {
     const OfficerList officers = AddOfficers(4);
-    input.Then([&] {
-        const auto at = [](Point point) { return platform::Point{point.x, point.y}; };
-        const Point origin = FrontWindow().Origin();
-        input.MoveTo(at(origin + RowPoint(0))).Press().MoveTo(at(origin + RowPoint(-1)));
-        input.MoveTo(at(origin + RowPoint(0))).Release();
-    });
+    // Pressed on the first row, moved over the others in turn, released there; row -1 is the header, off the rows.
+    const auto hold_over_rows = [this](std::vector<int> rows) {
+        input.Then([this, rows] {
+            const auto at = [origin = FrontWindow().Origin()](int row) {
+                const Point point = origin + RowPoint(row);
+                return platform::Point{point.x, point.y};
+            };
+            input.MoveTo(at(rows.front())).Press();
+            for (const int row : rows) input.MoveTo(at(row));
+            input.Release();
+        });
+    };
+    hold_over_rows({0, -1});
+    ClickRow(2);
+    EXPECT_EQ(SelectOfficer(officers, ByWar()), officers[1]) << "the single choice let its row go and stayed open";
+
+    hold_over_rows({0, -1, 0});
     ClickOk();
-    EXPECT_EQ(SelectOfficersMulti(officers, 2, ByWar()), OfficerList{officers[3]});
+    EXPECT_EQ(SelectOfficersMulti(officers, 2, ByWar()), OfficerList{}) << "coming back toggled the row again";
 }
 
 TEST_F(OfficerTable, ARequiredChoiceCannotBeLeftUnlessThereIsNone) {
