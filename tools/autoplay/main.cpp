@@ -4,24 +4,26 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 
 #include "app/game.h"
 #include "core/records/game_state.h"
 #include "core/rules/queries.h"
 #include "strategy/turns/pending_battle.h"
-#include "tools/autoplay/arguments.h"
 #include "tools/autoplay/campaign.h"
 #include "tools/autoplay/fault_report.h"
 #include "tools/autoplay/unattended_game.h"
+#include "tools/command_line/command_line.h"
 
 namespace tessaral::tools {
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: autoplay --scenario 1..7 --seed S --years Y [--level 0..2] [--watch] [--fictional]\n";
+constexpr const char* kUsage =
+    R"(usage: autoplay [--scenario 1..7] [--seed S] [--years 1..1000] [--level 0..2] [--watch] [--fictional]
+Lets the computer rule every force of a new game for so many years (1 unless given), and checks the records after
+every month. Scenario 1, seed 1 and level 1 unless given; --watch fights the battles on the battle screen, and
+--fictional plays in the fictional mode.
+)";
 constexpr int kMostYears = 1000;
 
 // Far more than a month of watched battles takes: on the game's clock, and on the wall under the sanitizers.
@@ -33,26 +35,17 @@ struct Options {
     int years = 1;
 };
 
-bool ParseValue(std::string_view name, std::string_view value, Options& options) {
-    CampaignOptions& campaign = options.campaign;
-    if (name == "--scenario") return ParseNumber(value, 1, kScenarioCount, campaign.scenario);
-    if (name == "--seed") return ParseNumber<std::uint32_t>(value, 0, UINT32_MAX, campaign.seed);
-    if (name == "--level") return ParseNumber(value, kDifficultyEasy, kDifficultyHard, campaign.level);
-    return name == "--years" && ParseNumber(value, 1, kMostYears, options.years);
-}
-
-std::optional<Options> ParseOptions(std::span<char*> arguments) {
+/// Nothing when the program is to end with the command line's status.
+std::optional<Options> ReadOptions(CommandLine& line) {
     Options options;
-    for (std::size_t next = 0; next < arguments.size();) {
-        const std::string_view name = arguments[next++];
-        if (name == "--watch") {
-            options.campaign.watch = true;
-        } else if (name == "--fictional") {
-            options.campaign.fictional = true;
-        } else if (next == arguments.size() || !ParseValue(name, arguments[next++], options)) {
-            return std::nullopt;
-        }
-    }
+    CampaignOptions& campaign = options.campaign;
+    line.AddNumber("--scenario", 1, kScenarioCount, campaign.scenario);
+    line.AddNumber<std::uint32_t>("--seed", 0, UINT32_MAX, campaign.seed);
+    line.AddNumber("--level", kDifficultyEasy, kDifficultyHard, campaign.level);
+    line.AddNumber("--years", 1, kMostYears, options.years);
+    line.AddFlag("--watch", campaign.watch);
+    line.AddFlag("--fictional", campaign.fictional);
+    if (!line.Read(0, 0)) return std::nullopt;
     return options;
 }
 
@@ -121,11 +114,9 @@ private:
 
 int main(int argc, char** argv) {
     using namespace tessaral::tools;
-    const std::optional<Options> options = ParseOptions(std::span(argv, argc).subspan(1));
-    if (!options) {
-        std::cerr << kUsage;
-        return kBadUsage;
-    }
+    CommandLine line(argc, argv, kUsage);
+    const std::optional<Options> options = ReadOptions(line);
+    if (!options) return line.Status();
     WatchForFaults(options->campaign.seed);
     try {
         return Run(*options).Play() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
-#include <span>
 #include <string>
 
 #include "app/game.h"
@@ -25,13 +24,19 @@
 #include "strategy/computer/domestic_phase.h"
 #include "strategy/computer/war_phase.h"
 #include "strategy/turns/pending_battle.h"
-#include "tools/autoplay/arguments.h"
 #include "tools/autoplay/campaign.h"
 #include "tools/autoplay/unattended_game.h"
+#include "tools/command_line/command_line.h"
 
 namespace tessaral::tools {
 namespace {
 
+constexpr const char* kUsage =
+    R"(usage: battle_odds [--scenario 1..7] [--seed S] [--years 1..1000] [--trials 1..10000] [--level 0..2]
+Lets the computer play a campaign as autoplay does, for 10 years unless given, and fights every invasion in it 20
+times unless given, unseen and on the battle screen, to compare how often the attackers win. Scenario 1, seed 1 and
+level 1 unless given.
+)";
 constexpr std::chrono::hours kGameTimePerBattle{48};
 constexpr int kMostYears = 1000;
 constexpr int kMostTrials = 10000;
@@ -175,22 +180,13 @@ private:
 int main(int argc, char** argv) {
     using namespace tessaral::tools;
     Options options;
-    const std::span arguments(argv + 1, argc - 1);
-    for (std::size_t i = 0; i + 1 < arguments.size(); i += 2) {
-        const std::string_view name = arguments[i];
-        const std::string_view value = arguments[i + 1];
-        bool ok = false;
-        if (name == "--scenario") ok = ParseNumber(value, 1, tessaral::kScenarioCount, options.campaign.scenario);
-        if (name == "--seed") ok = ParseNumber<std::uint32_t>(value, 0, UINT32_MAX, options.campaign.seed);
-        if (name == "--level")
-            ok = ParseNumber(value, tessaral::kDifficultyEasy, tessaral::kDifficultyHard, options.campaign.level);
-        if (name == "--years") ok = ParseNumber(value, 1, kMostYears, options.years);
-        if (name == "--trials") ok = ParseNumber(value, 1, kMostTrials, options.trials);
-        if (!ok) {
-            std::cerr << "usage: battle_odds --scenario N --seed S --years Y --trials T [--level L]\n";
-            return kBadUsage;
-        }
-    }
+    CommandLine line(argc, argv, kUsage);
+    line.AddNumber("--scenario", 1, tessaral::kScenarioCount, options.campaign.scenario);
+    line.AddNumber<std::uint32_t>("--seed", 0, UINT32_MAX, options.campaign.seed);
+    line.AddNumber("--level", tessaral::kDifficultyEasy, tessaral::kDifficultyHard, options.campaign.level);
+    line.AddNumber("--years", 1, kMostYears, options.years);
+    line.AddNumber("--trials", 1, kMostTrials, options.trials);
+    if (!line.Read(0, 0)) return line.Status();
     Odds odds(options);
     return tessaral::RunGame([&odds] { odds.Play(); });
 }

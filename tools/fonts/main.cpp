@@ -3,10 +3,15 @@
 #include <fstream>
 #include <iostream>
 
+#include "tools/command_line/command_line.h"
 #include "tools/fonts/free_fonts.h"
 
 namespace tessaral::tools {
 namespace {
+
+constexpr const char* kUsage = R"(usage: write_ascii_font HEADER
+Writes the game's built-in 8 x 16 font of the 256 byte values into HEADER.
+)";
 
 constexpr int kByteValues = 256;
 
@@ -34,11 +39,9 @@ void WriteHeader(std::ostream& out) {
 }  // namespace tessaral::tools
 
 int main(int argc, char** argv) try {
-    if (argc != 2) {
-        std::cerr << "usage: write_ascii_font HEADER\n";
-        return 2;
-    }
-    std::ofstream out(argv[1]);
+    tessaral::tools::CommandLine line(argc, argv, tessaral::tools::kUsage);
+    if (!line.Read(1, 1)) return line.Status();
+    std::ofstream out(line.Arguments()[0]);
     tessaral::tools::WriteHeader(out);
     return out.flush() ? 0 : 1;
 } catch (const std::exception& error) {

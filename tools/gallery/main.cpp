@@ -5,23 +5,42 @@
 #include <iostream>
 
 #include "platform/game_folder.h"
-#include "tools/autoplay/arguments.h"
+#include "tools/command_line/command_line.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/visit.h"
+
+namespace {
+
+constexpr std::size_t kLineWidth = 100;
+
+std::string Usage() {
+    std::string usage =
+        "usage: gallery DIR [SUBJECT...]\n"
+        "Writes the pages of the subjects, or of all of them, into DIR, with an index of the screens among them;\n"
+        "fails when a screen could not be reached. The subjects:\n ";
+    std::size_t line_start = usage.size() - 1;
+    for (const auto& subject : tessaral::tools::GallerySubject::All()) {
+        if (usage.size() - line_start + subject.first.size() >= kLineWidth) {
+            usage += "\n ";
+            line_start = usage.size() - 1;
+        }
+        usage += ' ' + subject.first;
+    }
+    return usage + '\n';
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
     using namespace tessaral::tools;
     const auto& subjects = GallerySubject::All();
-    const std::vector<std::string> wanted(argv + std::min(argc, 2), argv + argc);
+    CommandLine line(argc, argv, Usage());
+    if (!line.Read(1, kAnyCount)) return line.Status();
+    const std::vector<std::string> wanted(line.Arguments().begin() + 1, line.Arguments().end());
     const auto is_subject = [&](const std::string& name) { return subjects.contains(name); };
-    if (argc < 2 || !std::all_of(wanted.begin(), wanted.end(), is_subject)) {
-        std::cerr << "usage: gallery DIR [SUBJECT...]\nwith no subject, all of them:";
-        for (const auto& subject : subjects) std::cerr << ' ' << subject.first;
-        std::cerr << '\n';
-        return kBadUsage;
-    }
+    if (!std::all_of(wanted.begin(), wanted.end(), is_subject)) return line.Refuse();
 
-    const Gallery gallery(argv[1]);
+    const Gallery gallery(line.Arguments()[0]);
     tessaral::platform::SetGameFolder(GAME_DIR);
     for (const auto& [name, write] : subjects) {
         if (wanted.empty() || std::find(wanted.begin(), wanted.end(), name) != wanted.end()) write(gallery);

@@ -2,9 +2,7 @@
 // played by hand. Every city but the capital of one rival goes to the first player's force, whose officers they are
 // then; every other force is gone, and the rival's ruler is left alone in his city with a small army.
 #include <algorithm>
-#include <charconv>
 #include <iostream>
-#include <string_view>
 
 #include "core/files/consistency.h"
 #include "core/files/saved_games.h"
@@ -18,11 +16,15 @@
 #include "core/rules/rosters.h"
 #include "core/rules/territory.h"
 #include "platform/headless/headless_host.h"
+#include "tools/command_line/command_line.h"
 
 namespace tessaral {
 namespace {
 
-constexpr std::string_view kUsage = "usage: late_game GAME_FOLDER SLOT(1..10)\n";
+constexpr const char* kUsage = R"(usage: late_game GAME_FOLDER SLOT(1..10)
+Rewrites the saved game in the slot of GAME_FOLDER so that the player's force holds every city but the capital of
+one rival, whose ruler is left there alone with a small army.
+)";
 
 ForceId FindPlayerForce() {
     for (const ForceId force : CollectAllForces()) {
@@ -98,12 +100,9 @@ int Run(const std::string& folder, int slot) {
 }  // namespace tessaral
 
 int main(int argc, char** argv) {
+    tessaral::tools::CommandLine line(argc, argv, tessaral::kUsage);
+    if (!line.Read(2, 2)) return line.Status();
     int slot = 0;
-    const std::string_view number = argc == 3 ? argv[2] : "";
-    if (std::from_chars(number.data(), number.data() + number.size(), slot).ec != std::errc() || slot < 1 ||
-        slot > tessaral::kSaveSlotCount) {
-        std::cerr << tessaral::kUsage;
-        return 2;
-    }
-    return tessaral::Run(argv[1], slot - 1);
+    if (!tessaral::tools::ParseNumber(line.Arguments()[1], 1, tessaral::kSaveSlotCount, slot)) return line.Refuse();
+    return tessaral::Run(line.Arguments()[0], slot - 1);
 }

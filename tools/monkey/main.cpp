@@ -10,20 +10,22 @@
 #include <iostream>
 #include <new>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "tools/autoplay/arguments.h"
 #include "tools/autoplay/fault_report.h"
+#include "tools/command_line/command_line.h"
 #include "tools/monkey/dice.h"
 #include "tools/monkey/sitting.h"
 
 namespace tessaral::tools {
 namespace {
 
-constexpr std::string_view kUsage = "usage: monkey --seed S --events N [--picture LAST_SCREEN.png]\n";
+constexpr const char* kUsage = R"(usage: monkey [--seed S] [--events N] [--picture LAST_SCREEN.png]
+Plays the game with random clicks, drags and keys, seed 1 and 10000 events unless given, and fails on a crash, a
+hang or a broken record. --picture writes the last screen that the game showed into a PNG file.
+)";
 
 /// Taken in turn. On the widest the game asks which size is wanted.
 constexpr Point kDesktops[] = {{1024, 720}, {640, 480}, {1024, 720}, {640, 408}};
@@ -37,19 +39,16 @@ struct Options {
     std::string picture;
 };
 
-bool ParseValue(std::string_view name, std::string_view value, Options& options) {
-    if (name == "--seed") return ParseNumber<std::uint32_t>(value, 0, UINT32_MAX, options.seed);
-    if (name == "--events") return ParseNumber(value, 1L, LONG_MAX, options.events);
-    if (name != "--picture") return false;
-    options.picture = value;
-    return true;
-}
-
-std::optional<Options> ParseOptions(std::span<char*> arguments) {
+/// Nothing when the program is to end with the command line's status.
+std::optional<Options> ReadOptions(CommandLine& line) {
     Options options;
-    for (; !arguments.empty(); arguments = arguments.subspan(2)) {
-        if (arguments.size() < 2 || !ParseValue(arguments[0], arguments[1], options)) return std::nullopt;
-    }
+    line.AddNumber<std::uint32_t>("--seed", 0, UINT32_MAX, options.seed);
+    line.AddNumber("--events", 1L, LONG_MAX, options.events);
+    line.AddOption("--picture", [&options](std::string_view file) {
+        options.picture = file;
+        return true;
+    });
+    if (!line.Read(0, 0)) return std::nullopt;
     return options;
 }
 
@@ -110,11 +109,9 @@ bool Run(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace tessaral::tools;
-    const std::optional<Options> options = ParseOptions(std::span(argv, argc).subspan(1));
-    if (!options) {
-        std::cerr << kUsage;
-        return kBadUsage;
-    }
+    CommandLine line(argc, argv, kUsage);
+    const std::optional<Options> options = ReadOptions(line);
+    if (!options) return line.Status();
     try {
         return Run(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {

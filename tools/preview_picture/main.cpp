@@ -1,9 +1,12 @@
 // Shows drawings straight from their sources, without building the game.
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "tools/command_line/command_line.h"
 #include "tools/data/picture/contact_sheet.h"
 #include "tools/data/picture/picture_kit.h"
 #include "tools/data/picture/png_file.h"
@@ -12,9 +15,12 @@ namespace tessaral::tools {
 namespace {
 
 constexpr const char* kUsage =
-    R"(usage: preview_picture OUT.png SOURCE... [--only PREFIX]... [--scale N] [--size WxH] [--season 0-3]
+    R"(usage: preview_picture OUT.png SOURCE... [--only PREFIX]... [--scale 1..16] [--size WxH] [--season 0..3]
 A source is an .svg or .grid file, or a folder. Drawings without a size of their own are shown only with --size.
 )";
+constexpr int kLargestScale = 16;
+constexpr int kLargestSide = 4096;
+constexpr int kLastSeason = 3;
 
 struct Request {
     std::vector<std::string> sources;
@@ -24,23 +30,26 @@ struct Request {
     int season = 0;
 };
 
-Request ParseRequest(const std::vector<std::string>& words) {
-    Request request;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i] == "--only") {
-            request.prefixes.push_back(words.at(++i));
-        } else if (words[i] == "--scale") {
-            request.scale = std::stoi(words.at(++i));
-        } else if (words[i] == "--season") {
-            request.season = std::clamp(std::stoi(words.at(++i)), 0, 3);
-        } else if (words[i] == "--size") {
-            const std::string& size = words.at(++i);
-            request.size = {std::stoi(size), std::stoi(size.substr(size.find('x') + 1))};
-        } else {
-            request.sources.push_back(words[i]);
-        }
+/// "64x80"
+bool ParseSize(std::string_view text, std::optional<PictureSize>& size) {
+    const std::size_t cross = text.find('x');
+    PictureSize read;
+    if (cross == std::string_view::npos || !ParseNumber(text.substr(0, cross), 1, kLargestSide, read.width) ||
+        !ParseNumber(text.substr(cross + 1), 1, kLargestSide, read.height)) {
+        return false;
     }
-    return request;
+    size = read;
+    return true;
+}
+
+void AddOptions(CommandLine& line, Request& request) {
+    line.AddOption("--only", [&request](std::string_view prefix) {
+        request.prefixes.emplace_back(prefix);
+        return true;
+    });
+    line.AddNumber("--scale", 1, kLargestScale, request.scale);
+    line.AddNumber("--season", 0, kLastSeason, request.season);
+    line.AddOption("--size", [&request](std::string_view size) { return ParseSize(size, request.size); });
 }
 
 void Preview(const std::string& png, const Request& request) {
@@ -63,11 +72,12 @@ void Preview(const std::string& png, const Request& request) {
 
 int main(int argc, char** argv) try {
     using namespace tessaral::tools;
-    if (argc < 3) {
-        std::cerr << kUsage;
-        return 2;
-    }
-    Preview(argv[1], ParseRequest({argv + 2, argv + argc}));
+    CommandLine line(argc, argv, kUsage);
+    Request request;
+    AddOptions(line, request);
+    if (!line.Read(2, kAnyCount)) return line.Status();
+    request.sources.assign(line.Arguments().begin() + 1, line.Arguments().end());
+    Preview(line.Arguments()[0], request);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

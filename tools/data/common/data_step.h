@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace tessaral::tools {
 
@@ -10,7 +11,8 @@ struct DataFolders {
     std::filesystem::path game;
 };
 
-/// Runs `step`, prints what it throws, and gives the program's exit status.
-int RunDataStep(int argc, char** argv, void (*step)(const DataFolders&));
+/// Runs `step`, prints what it throws, and gives the program's exit status. `output` names the second folder in the
+/// usage.
+int RunDataStep(int argc, char** argv, void (*step)(const DataFolders&), std::string_view output = "GAME_FOLDER");
 
 }  // namespace tessaral::tools

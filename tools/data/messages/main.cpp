@@ -2,13 +2,21 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
+#include "tools/command_line/command_line.h"
 #include "tools/data/common/archive_writer.h"
 #include "tools/data/common/files.h"
 #include "tools/data/messages/compiler.h"
 
 namespace tessaral::tools::messages {
 namespace {
+
+constexpr const char* kUsage = R"(usage: compile_messages SOURCE_FOLDER CODE_FOLDER MESSAGE_FILE HEADER_FOLDER DEPFILE
+Compiles the .msg files below SOURCE_FOLDER into MESSAGE_FILE and a header of message names each, below
+HEADER_FOLDER. The headers that they import are read below CODE_FOLDER, and listed in DEPFILE for the build.
+)";
 
 namespace fs = std::filesystem;
 
@@ -53,12 +61,11 @@ bool Build(const Paths& paths) {
 }  // namespace tessaral::tools::messages
 
 int main(int argc, char** argv) {
-    if (argc != 6) {
-        std::fputs("usage: compile_messages SOURCE_FOLDER CODE_FOLDER MESSAGE_FILE HEADER_FOLDER DEPFILE\n", stderr);
-        return 2;
-    }
+    tessaral::tools::CommandLine line(argc, argv, tessaral::tools::messages::kUsage);
+    if (!line.Read(5, 5)) return line.Status();
+    const std::vector<std::string>& paths = line.Arguments();
     try {
-        return tessaral::tools::messages::Build({argv[1], argv[2], argv[3], argv[4], argv[5]}) ? 0 : 1;
+        return tessaral::tools::messages::Build({paths[0], paths[1], paths[2], paths[3], paths[4]}) ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "error: %s\n", error.what());
         return 1;

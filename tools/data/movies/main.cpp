@@ -2,7 +2,10 @@
 
 #include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "tools/command_line/command_line.h"
 #include "tools/data/movies/avi_file.h"
 #include "tools/data/movies/camera.h"
 #include "tools/data/paintings/ending_kit.h"
@@ -10,6 +13,10 @@
 
 namespace tessaral::tools {
 namespace {
+
+constexpr const char* kUsage = R"(usage: compile_movie DATA_FOLDER STORYBOARD AVI
+Films the storyboard, a .toml file, with the pictures and music below DATA_FOLDER, into AVI.
+)";
 
 void CompileMovie(const std::filesystem::path& data, const std::string& storyboard_path, const std::string& output) {
     const Storyboard storyboard = ReadStoryboard(storyboard_path);
@@ -28,11 +35,10 @@ void CompileMovie(const std::filesystem::path& data, const std::string& storyboa
 }  // namespace tessaral::tools
 
 int main(int argc, char** argv) try {
-    if (argc != 4) {
-        std::cerr << "usage: compile_movie DATA_FOLDER STORYBOARD AVI\n";
-        return 1;
-    }
-    tessaral::tools::CompileMovie(argv[1], argv[2], argv[3]);
+    tessaral::tools::CommandLine line(argc, argv, tessaral::tools::kUsage);
+    if (!line.Read(3, 3)) return line.Status();
+    const std::vector<std::string>& paths = line.Arguments();
+    tessaral::tools::CompileMovie(paths[0], paths[1], paths[2]);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

@@ -68,5 +68,5 @@ void CompileNativePictures(const DataFolders& folders) {
 }  // namespace tessaral::tools
 
 int main(int argc, char** argv) {
-    return tessaral::tools::RunDataStep(argc, argv, tessaral::tools::CompileNativePictures);
+    return tessaral::tools::RunDataStep(argc, argv, tessaral::tools::CompileNativePictures, "HEADER_FOLDER");
 }
