@@ -6,9 +6,7 @@
 #include "framework/graphics/draw_state.h"
 #include "framework/graphics/surface.h"
 #include "framework/input/message_pump.h"
-#include "framework/input/pointer.h"
 #include "framework/sound/music.h"
-#include "framework/timing/waits.h"
 #include "platform/headless/game_copy.h"
 #include "tests/support/built_game.h"
 
@@ -21,11 +19,8 @@ constexpr Point kSurfaceSize{640, 480};
 
 HeadlessTest::HeadlessTest(platform::Size screen) : host({.screen = screen, .game_folder = game_folder.Path()}) {
     input.time_limit = std::chrono::hours(1);
-    ResetMessagePump();
-    ResetPointer();
     SetScreenSize(kSurfaceSize);
     ResetGraphics();
-    ResetStepPhase();
     OpenCdAudioDevice();
 }
 

@@ -1,5 +1,6 @@
-// The fixture for tests that poll, wait, show or sound: a fresh headless host, and the framework's input and sound in
-// their starting state. Write the player's part first, then call the code:
+// The fixture for tests that poll, wait, show or sound: a fresh headless host, a cleared surface and the sound device
+// open. Like every test, it begins as a freshly started program (see tests/support/main.cpp). Write the player's part
+// first, then call the code:
 //
 //     input.Click({100, 40}).Then([&] { SaveFrame("after_click"); }).RightClick({0, 0});
 //     EXPECT_EQ(RunSomeDialog(), kCancelled);

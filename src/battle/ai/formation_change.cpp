@@ -19,6 +19,7 @@
 #include "battle/state/unit_lists.h"
 #include "battle/state/units.h"
 #include "core/rules/ordering.h"
+#include "framework/base/run_state.h"
 
 namespace tessaral {
 namespace {
@@ -28,7 +29,7 @@ constexpr int kSurveyedCells = 12;
 constexpr int kOutmatchedShare = 60;
 constexpr int kHesitationChance = 50;
 
-bool changed_by_other = false;
+RunState<bool> changed_by_other{false};
 
 /// The ground that stands for all of its kind when formations are compared.
 Terrain TerrainClassOf(Terrain terrain) {
@@ -84,7 +85,7 @@ bool SetAiFormation(OfficerId unit, OfficerId changer, Formation formation) {
     ResetMovePointsAfterFormationChange(unit);
     MarkUnitActed(changer);
     BattleScreen().WaitStepsOrInput(2);
-    changed_by_other = changer != unit;
+    *changed_by_other = changer != unit;
     return true;
 }
 
@@ -105,7 +106,7 @@ bool AdaptAiFormationForMarch(OfficerId unit) {
            GetAiSituation().enemy_units == 1 && AiMoveToSafety(unit);
 }
 
-bool TakeFormationChangedByOther() { return std::exchange(changed_by_other, false); }
+bool TakeFormationChangedByOther() { return std::exchange(*changed_by_other, false); }
 
 bool IsBowFormationUnit(OfficerId unit) {
     const FormationRatings ratings = GetFormationRatings(GetUnitFormation(unit), unit);

@@ -13,6 +13,7 @@
 #include "core/world/cast.h"
 #include "framework/base/arithmetic.h"
 #include "framework/base/random.h"
+#include "framework/base/run_state.h"
 #include "messages/battle/duel.h"
 
 namespace tessaral {
@@ -25,13 +26,13 @@ constexpr int kThrowingDistance = 120;
 constexpr int kTenthsOfSuspense = 15;
 constexpr int kStepsOfRest = 10;
 
-DuelDisplay* installed_display = nullptr;
+RunState<DuelDisplay*> installed_display{nullptr};
 
 DuelDisplay& DisplayFor(DuelMode mode) {
     static DuelDisplay silent;
     // Only a battle can be quick: the flag stays set long after one, when a tournament may come.
     const bool unseen = mode == DuelMode::kBattle && IsQuickBattle();
-    return unseen || installed_display == nullptr ? silent : *installed_display;
+    return unseen || *installed_display == nullptr ? silent : **installed_display;
 }
 
 void RideIn(DuelStage& stage, DuelFighter& fighter) {
@@ -163,7 +164,7 @@ const DuelFighter* RunDuelStateMachine(DuelStage& stage) {
 
 }  // namespace
 
-void SetDuelDisplay(DuelDisplay* display) { installed_display = display; }
+void SetDuelDisplay(DuelDisplay* display) { *installed_display = display; }
 
 DuelResult PlayDuel(DuelMode mode, OfficerId first, OfficerId second) {
     DuelState duel = PrepareDuelFighters(mode, first, second);

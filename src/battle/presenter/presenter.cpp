@@ -5,11 +5,12 @@
 
 #include "battle/state/field.h"
 #include "battle/state/units.h"
+#include "framework/base/run_state.h"
 
 namespace tessaral {
 namespace {
 
-BattlePresenter installed;
+RunState<BattlePresenter> installed;
 
 template <typename Part>
 Part& OrSilent(Part* part) {
@@ -19,11 +20,11 @@ Part& OrSilent(Part* part) {
 
 }  // namespace
 
-void InstallBattlePresenter(const BattlePresenter& presenter) { installed = presenter; }
+void InstallBattlePresenter(const BattlePresenter& presenter) { *installed = presenter; }
 
-BattleDisplay& BattleScreen() { return OrSilent(IsQuickBattle() ? nullptr : installed.display); }
-BattleInput& BattleOrders() { return OrSilent(installed.input); }
-BattleDialogs& BattleDialog() { return OrSilent(installed.dialogs); }
+BattleDisplay& BattleScreen() { return OrSilent(IsQuickBattle() ? nullptr : installed->display); }
+BattleInput& BattleOrders() { return OrSilent(installed->input); }
+BattleDialogs& BattleDialog() { return OrSilent(installed->dialogs); }
 
 void OfficerSays(OfficerId officer, std::string_view text) { BattleScreen().OfficerSays(officer, text); }
 void ShowBattleMessage(std::string_view text, int wait_units) { BattleScreen().ShowBattleMessage(text, wait_units); }

@@ -5,6 +5,7 @@
 #include "core/records/city.h"
 #include "core/records/game_state.h"
 #include "core/rules/territory.h"
+#include "framework/base/run_state.h"
 
 namespace tessaral {
 namespace {
@@ -16,8 +17,8 @@ constexpr std::array<int, kSpecialAttackCount> kSpecialAttackDefence{850, 800, 9
 }  // namespace
 
 BattleState& Battle() {
-    static BattleState state;
-    return state;
+    static RunState<BattleState> state;
+    return *state;
 }
 
 void ResetBattleRecords() {

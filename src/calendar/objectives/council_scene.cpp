@@ -5,6 +5,7 @@
 #include "core/rules/standing.h"
 #include "core/state/preferences.h"
 #include "framework/base/random.h"
+#include "framework/base/run_state.h"
 #include "framework/input/message_pump.h"
 #include "framework/input/pointer.h"
 #include "framework/text/big5.h"
@@ -23,9 +24,9 @@ constexpr int kFirstSlotOnRight = SlotOfOffice(Office::kPlots);
 constexpr Point kRightSpeechOffset{272, 0};
 
 /// Shuffled in place before every council.
-std::array speaking_order{SlotOfOffice(Office::kMilitary), SlotOfOffice(Office::kPersonnel),
-                          SlotOfOffice(Office::kDomestic), SlotOfOffice(Office::kDiplomacy),
-                          SlotOfOffice(Office::kPlots),    SlotOfOffice(Office::kSpecial)};
+RunState<std::array<int, 6>> speaking_order{{SlotOfOffice(Office::kMilitary), SlotOfOffice(Office::kPersonnel),
+                                             SlotOfOffice(Office::kDomestic), SlotOfOffice(Office::kDiplomacy),
+                                             SlotOfOffice(Office::kPlots), SlotOfOffice(Office::kSpecial)}};
 
 std::string LabelOf(int slot, OfficerId member) {
     const std::string name = GetOfficerName(member);
@@ -65,9 +66,9 @@ private:
         council_[kRulerSlot].text = msg::kRulerPonders;
         council_[kAdviserSlot].text = msg::kAdviserSumsUp;
 
-        ShuffleWords(speaking_order, 100);
+        ShuffleWords(*speaking_order, 100);
         for (const bool proposing : {true, false}) {
-            for (int slot : speaking_order) {
+            for (int slot : *speaking_order) {
                 if (council_[slot].IsFilled() && council_[slot].HasProposal() == proposing) PlayCouncilSpeech(slot);
             }
         }
@@ -76,9 +77,9 @@ private:
 
     void PlayCouncilSpeech(int speaker) {
         // The script of a hidden actor stands still, so all must be on the stage while the scene is wound forward.
-        for (int slot : speaking_order) player_.SetActorLook(slot, ActorLook::kWarrior);
+        for (int slot : *speaking_order) player_.SetActorLook(slot, ActorLook::kWarrior);
         player_.ResetActors(CouncilTurn(speaker));
-        for (int slot : speaking_order) {
+        for (int slot : *speaking_order) {
             if (council_[slot].IsFilled()) {
                 player_.SetActorLookByOfficer(slot, council_[slot].member);
             } else {

@@ -12,6 +12,7 @@
 #include "core/rules/strength.h"
 #include "core/rules/territory.h"
 #include "framework/base/random.h"
+#include "framework/base/run_state.h"
 #include "messages/calendar/objectives.h"
 #include "strategy/rules/reach.h"
 
@@ -30,11 +31,11 @@ struct DomesticNeed {
 };
 
 // Both are shuffled in place, so each council starts from the order that the last one left.
-std::array<DomesticNeed, 4> domestic_needs{{{CityAttribute::kDevelopment, 400, msg::kProposeDevelopment},
-                                            {CityAttribute::kFloodControl, 60, msg::kProposeFloodControl},
-                                            {CityAttribute::kCommerce, 400, msg::kProposeCommerce},
-                                            {CityAttribute::kDefence, 500, msg::kProposeDefence}}};
-std::array joint_weapons{Weapon::kChariot, Weapon::kArmour};
+RunState<std::array<DomesticNeed, 4>> domestic_needs{{{{CityAttribute::kDevelopment, 400, msg::kProposeDevelopment},
+                                                       {CityAttribute::kFloodControl, 60, msg::kProposeFloodControl},
+                                                       {CityAttribute::kCommerce, 400, msg::kProposeCommerce},
+                                                       {CityAttribute::kDefence, 500, msg::kProposeDefence}}}};
+RunState<std::array<Weapon, 2>> joint_weapons{{Weapon::kChariot, Weapon::kArmour}};
 
 Proposal Propose(const ForceObjective& objective, ObjectiveMessage text) { return ObjectiveProposal{objective, text}; }
 
@@ -117,9 +118,9 @@ Proposal ProposePersonnelObjective(ForceId force, OfficerId) {
 
 Proposal ProposeDomesticObjective(ForceId force, OfficerId) {
     const CityList cities = ShuffledCities(CityFilter::kOwn, force);
-    ShuffleWords(domestic_needs, 100);
+    ShuffleWords(*domestic_needs, 100);
     for (CityId city : cities) {
-        for (const DomesticNeed& need : domestic_needs) {
+        for (const DomesticNeed& need : *domestic_needs) {
             const int value = GetCityAttribute(city, need.attribute);
             if (value >= need.threshold) continue;
             const bool dykes = need.attribute == CityAttribute::kFloodControl;
@@ -169,8 +170,8 @@ Proposal ProposeJointDevelopment(ForceId force, const ForceList& forces) {
     if (!IsNoForce(GetDevPartner(force))) return std::nullopt;
     for (ForceId other : forces) {
         if (other == force) continue;
-        ShuffleWords(joint_weapons, 10);
-        for (Weapon weapon : joint_weapons) {
+        ShuffleWords(*joint_weapons, 10);
+        for (Weapon weapon : *joint_weapons) {
             if (ForceKnowsWeapon(force, weapon) || ForceKnowsWeapon(other, weapon)) continue;
             if (weapon == GetForceDevWeapon(force)) continue;
             return Propose(MakeJointDevelopmentObjective(other, weapon), msg::kProposeJointDevelopment);

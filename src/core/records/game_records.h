@@ -10,6 +10,7 @@
 #include "core/records/force_record.h"
 #include "core/records/ids.h"
 #include "core/records/officer_record.h"
+#include "framework/base/run_state.h"
 
 namespace tessaral {
 
@@ -146,8 +147,8 @@ struct GameRecords {
 
 /// The game being played, behind every accessor.
 inline GameRecords& Game() {
-    static GameRecords records;
-    return records;
+    static RunState<GameRecords> records;
+    return *records;
 }
 
 /// Makes these the records being played: the city network is rebuilt and it is nobody's turn.

@@ -1,4 +1,5 @@
 #include "core/records/invasion.h"
+#include "framework/base/run_state.h"
 
 namespace tessaral {
 namespace {
@@ -12,26 +13,26 @@ struct Invasion {
     int defence_estimate = 0;
 };
 
-Invasion invasion;
+RunState<Invasion> invasion;
 
 }  // namespace
 
-CityId BattleCity() { return invasion.city; }
-ForceId BattleDefender() { return invasion.defender; }
-ForceId BattleAttacker() { return invasion.attacker; }
-void SetBattleCity(CityId city) { invasion.city = city; }
-void SetBattleDefender(ForceId force) { invasion.defender = force; }
-void SetBattleAttacker(ForceId force) { invasion.attacker = force; }
+CityId BattleCity() { return invasion->city; }
+ForceId BattleDefender() { return invasion->defender; }
+ForceId BattleAttacker() { return invasion->attacker; }
+void SetBattleCity(CityId city) { invasion->city = city; }
+void SetBattleDefender(ForceId force) { invasion->defender = force; }
+void SetBattleAttacker(ForceId force) { invasion->attacker = force; }
 
-bool QuietBattle() { return invasion.quiet; }
-void SetQuietBattle(bool quiet) { invasion.quiet = quiet; }
+bool QuietBattle() { return invasion->quiet; }
+void SetQuietBattle(bool quiet) { invasion->quiet = quiet; }
 
-int InvasionAttackSoldiers() { return invasion.attack_soldiers; }
-int InvasionDefenceEstimate() { return invasion.defence_estimate; }
+int InvasionAttackSoldiers() { return invasion->attack_soldiers; }
+int InvasionDefenceEstimate() { return invasion->defence_estimate; }
 
 void SetInvasionFigures(int attack_soldiers, int defence_estimate) {
-    invasion.attack_soldiers = attack_soldiers;
-    invasion.defence_estimate = defence_estimate;
+    invasion->attack_soldiers = attack_soldiers;
+    invasion->defence_estimate = defence_estimate;
 }
 
 }  // namespace tessaral

@@ -6,14 +6,15 @@
 #include "core/records/force.h"
 #include "core/rules/queries.h"
 #include "core/rules/territory.h"
+#include "framework/base/run_state.h"
 
 namespace tessaral {
 namespace {
 
 constexpr int kMaxSoldierHundreds = 50000;
 
-ForceId current_force;
-OfficerId current_ruler;
+RunState<ForceId> current_force;
+RunState<OfficerId> current_ruler;
 
 void NoteSoldiers(ForceId force) {
     int hundreds = 0;
@@ -23,10 +24,10 @@ void NoteSoldiers(ForceId force) {
 
 }  // namespace
 
-ForceId CurrentForce() { return current_force; }
-OfficerId CurrentRuler() { return current_ruler; }
-void SetCurrentForce(ForceId force) { current_force = force; }
-void SetCurrentRuler(OfficerId ruler) { current_ruler = ruler; }
+ForceId CurrentForce() { return *current_force; }
+OfficerId CurrentRuler() { return *current_ruler; }
+void SetCurrentForce(ForceId force) { *current_force = force; }
+void SetCurrentRuler(OfficerId ruler) { *current_ruler = ruler; }
 
 void BuildForceTurnOrder() {
     ForceList forces = CollectAllForces();

@@ -1,6 +1,7 @@
 #include "core/rules/network.h"
 
 #include <array>
+#include <optional>
 
 #include "core/records/city.h"
 #include "core/records/force.h"
@@ -9,6 +10,7 @@
 #include "core/records/turn.h"
 #include "core/rules/battle_skills.h"
 #include "core/rules/relations.h"
+#include "framework/base/run_state.h"
 
 namespace tessaral {
 namespace {
@@ -48,9 +50,13 @@ DistanceTable BuildDistanceTable(MarchMode mode) {
 }
 
 DistanceTable& GetDistanceTable(MarchMode mode) {
-    static DistanceTable tables[] = {BuildDistanceTable(MarchMode::kAnyRoad), BuildDistanceTable(MarchMode::kOwnLand),
-                                     BuildDistanceTable(MarchMode::kAlliedLand)};
-    return tables[ToNumber(mode)];
+    // Built at the first use, from the records as they are then.
+    static RunState<std::optional<std::array<DistanceTable, 3>>> tables;
+    if (!*tables) {
+        *tables = std::array{BuildDistanceTable(MarchMode::kAnyRoad), BuildDistanceTable(MarchMode::kOwnLand),
+                             BuildDistanceTable(MarchMode::kAlliedLand)};
+    }
+    return (**tables)[ToNumber(mode)];
 }
 
 void RebuildForceBorders() {

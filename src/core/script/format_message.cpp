@@ -2,6 +2,7 @@
 
 #include "core/script/byte_code.h"
 #include "core/script/interpreter.h"
+#include "framework/base/run_state.h"
 #include "framework/files/game_files.h"
 #include "framework/files/lz_archive.h"
 
@@ -12,16 +13,16 @@ constexpr std::string_view kMessageFile = "A:MESSAGE.JX";
 
 ScriptMachine machine;
 ScriptPresenter silent_presenter;
-ScriptPresenter* current_presenter = &silent_presenter;
+RunState<ScriptPresenter*> current_presenter{&silent_presenter};
 
 ScriptOutcome Run(int number, const MessageParameters& parameters) {
     machine.variables.Take(parameters);
-    return RunScript(machine, *current_presenter, number);
+    return RunScript(machine, **current_presenter, number);
 }
 
 }  // namespace
 
-void SetScriptPresenter(ScriptPresenter* presenter) { current_presenter = presenter ? presenter : &silent_presenter; }
+void SetScriptPresenter(ScriptPresenter* presenter) { *current_presenter = presenter ? presenter : &silent_presenter; }
 
 void LoadResidentMessageSection() {
     const Bytes file = LoadDataFile(kMessageFile);

@@ -4,13 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "framework/base/run_state.h"
 #include "framework/files/dos_file.h"
 #include "platform/game_folder.h"
 
 namespace tessaral {
 namespace {
 
-std::function<void(std::string_view)> failure_handler;
+RunState<std::function<void(std::string_view)>> failure_handler;
 
 std::optional<Bytes> ReadRange(DosFile& file, std::size_t offset, std::optional<std::size_t> size) {
     const std::optional<std::size_t> file_size = file.Size();
@@ -68,10 +69,10 @@ Bytes LoadDataRange(std::string_view name, std::size_t offset, std::size_t size)
 
 void FailDataFile(std::string_view name) {
     if (name.find(':') == 1) name.remove_prefix(2);
-    if (failure_handler) failure_handler(name);
+    if (*failure_handler) (*failure_handler)(name);
     throw DataFileError(std::string(name) + " is missing or damaged");
 }
 
-void SetDataFileFailureHandler(std::function<void(std::string_view)> handler) { failure_handler = std::move(handler); }
+void SetDataFileFailureHandler(std::function<void(std::string_view)> handler) { *failure_handler = std::move(handler); }
 
 }  // namespace tessaral

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "framework/base/run_state.h"
 #include "framework/graphics/color_mode.h"
 #include "framework/graphics/draw_state.h"
 #include "framework/graphics/pixel_rows.h"
@@ -22,7 +23,7 @@ struct FillPattern {
     int rows_in_use = 1;
 };
 
-FillPattern fill_pattern;
+RunState<FillPattern> fill_pattern;
 
 /// `unit` over and over, for at least `width` pixels.
 Bytes Repeat(ByteSpan unit, int width) {
@@ -94,10 +95,10 @@ void FillSolid(const Rect& area) {
 }
 
 void FillWithPattern(const Rect& area) {
-    const int period = fill_pattern.rows_in_use;
+    const int period = fill_pattern->rows_in_use;
     const DrawOperation operation = GetDrawInk().operation;
     for (int first = area.y; first < std::min(area.y + period, area.Bottom()); ++first) {
-        const Bytes row = Repeat(fill_pattern.rows[first % period], area.w);
+        const Bytes row = Repeat(fill_pattern->rows[first % period], area.w);
         for (int y = first; y < area.Bottom(); y += period) {
             CombineRow(operation, PixelSource::kShape, row, RowOfArea(area, y));
         }
@@ -143,10 +144,10 @@ void DrawBox(const CornerRect& corners, BoxType type) {
 
 void SetPortFillPattern(ByteSpan image, int rows) {
     const int planes = CurrentPlanes();
-    fill_pattern.rows_in_use = std::clamp(rows, 1, kMostPatternRows);
-    for (int row = 0; row < fill_pattern.rows_in_use; ++row) {
-        fill_pattern.rows[row].fill(kFirstColorPixel);
-        PlanarToChunky(Slice(image, static_cast<std::size_t>(row) * planes), planes, fill_pattern.rows[row]);
+    fill_pattern->rows_in_use = std::clamp(rows, 1, kMostPatternRows);
+    for (int row = 0; row < fill_pattern->rows_in_use; ++row) {
+        fill_pattern->rows[row].fill(kFirstColorPixel);
+        PlanarToChunky(Slice(image, static_cast<std::size_t>(row) * planes), planes, fill_pattern->rows[row]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/base/run_state.h"
 #include "framework/graphics/color_mode.h"
 #include "framework/graphics/palette.h"
 #include "framework/graphics/surface.h"
@@ -22,7 +23,7 @@ struct DrawState {
     Ink text_ink = kInitialInk;
 };
 
-DrawState state;
+RunState<DrawState> state;
 
 Ink MakeInk(DrawOperation operation, int foreground, int background) {
     return {operation, PixelOfColor(foreground), PixelOfColor(background)};
@@ -31,7 +32,7 @@ Ink MakeInk(DrawOperation operation, int foreground, int background) {
 }  // namespace
 
 void ResetGraphics() {
-    state = {};
+    *state = {};
     SetColorMode(ColorMode::k16Colors);
     SetPaletteComponentWidth(ComponentWidth::k4Bits);
     SetGlyphStyle(GlyphStyle::kNormal);
@@ -41,29 +42,29 @@ void ResetGraphics() {
     ClearSurface();
 }
 
-void SetDrawOrigin(Point origin) { state.origin = origin; }
+void SetDrawOrigin(Point origin) { state->origin = origin; }
 
-Point GetDrawOrigin() { return state.origin; }
+Point GetDrawOrigin() { return state->origin; }
 
-void SetClipRect(const Rect& rect) { state.clip = rect; }
+void SetClipRect(const Rect& rect) { state->clip = rect; }
 
-void ClipToSurfaceRect() { state.clip.reset(); }
+void ClipToSurfaceRect() { state->clip.reset(); }
 
-Rect GetClipRect() { return state.clip ? *state.clip : GetScreenRect(); }
+Rect GetClipRect() { return state->clip ? *state->clip : GetScreenRect(); }
 
 Rect VisiblePart(const Rect& rect) { return IntersectRects(IntersectRects(rect, GetClipRect()), GetScreenRect()); }
 
 void SetDrawColors(DrawOperation operation, int foreground, int background) {
-    state.draw_ink = MakeInk(operation, foreground, background);
+    state->draw_ink = MakeInk(operation, foreground, background);
 }
 
-Ink GetDrawInk() { return state.draw_ink; }
+Ink GetDrawInk() { return state->draw_ink; }
 
 void SetTextColorsRaw(DrawOperation operation, int foreground, int background) {
-    state.text_ink = MakeInk(operation, foreground, background);
+    state->text_ink = MakeInk(operation, foreground, background);
 }
 
-Ink GetTextInk() { return state.text_ink; }
+Ink GetTextInk() { return state->text_ink; }
 
 SavedDrawState::~SavedDrawState() {
     SetDrawOrigin(origin_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/base/run_state.h"
 #include "framework/graphics/color_mode.h"
 #include "framework/timing/clock.h"
 #include "platform/host.h"
@@ -59,11 +60,11 @@ constexpr Palette InitialColors() {
     return colors;
 }
 
-Palette color_table = InitialColors();
-int component_shift = kNibbleShift;
+RunState<Palette> color_table{InitialColors()};
+RunState<int> component_shift{kNibbleShift};
 /// The entries that show the game's colours.
-int first_held = 0;
-int end_of_held = kPaletteSize;
+RunState<int> first_held{0};
+RunState<int> end_of_held{kPaletteSize};
 
 int EntryOfIndex(int index) { return GetColorMode() == ColorMode::k256Colors ? index : index + kFirstColorPixel; }
 
@@ -75,9 +76,9 @@ int UsableCount(int first, int count, ByteSpan triplets) {
 }
 
 void ShowColors() {
-    Palette shown = color_table;
+    Palette shown = *color_table;
     for (int entry = kFirstGameEntry; entry < kEndOfGameEntries; ++entry) {
-        if (entry < first_held || entry >= end_of_held) shown[entry] = {};
+        if (entry < *first_held || entry >= *end_of_held) shown[entry] = {};
     }
     platform::GetHost().GetDisplay().SetPalette(shown);
 }
@@ -85,8 +86,9 @@ void ShowColors() {
 Bytes CurrentTriplets(int first, int count) {
     ByteWriter triplets;
     for (int index = first; index < first + count; ++index) {
-        const Color color = color_table[EntryOfIndex(index)];
-        for (const int component : {color.blue, color.red, color.green}) triplets.WriteU8(component >> component_shift);
+        const Color color = (*color_table)[EntryOfIndex(index)];
+        for (const int component : {color.blue, color.red, color.green})
+            triplets.WriteU8(component >> *component_shift);
     }
     return triplets.Take();
 }
@@ -94,19 +96,19 @@ Bytes CurrentTriplets(int first, int count) {
 }  // namespace
 
 void SetPaletteComponentWidth(ComponentWidth width) {
-    component_shift = width == ComponentWidth::k4Bits ? kNibbleShift : 0;
+    *component_shift = width == ComponentWidth::k4Bits ? kNibbleShift : 0;
 }
 
 void SetPaletteEntries(int first, int count, ByteSpan triplets) {
     const int end = EntryOfIndex(first) + UsableCount(first, count, triplets);
     ByteReader reader(triplets);
-    const auto read_component = [&reader] { return static_cast<std::uint8_t>(reader.ReadU8() << component_shift); };
+    const auto read_component = [&reader] { return static_cast<std::uint8_t>(reader.ReadU8() << *component_shift); };
     for (int entry = EntryOfIndex(first); entry < end; ++entry) {
         Color color;
         color.blue = read_component();
         color.red = read_component();
         color.green = read_component();
-        if (entry >= kFirstGameEntry) color_table[entry] = color;
+        if (entry >= kFirstGameEntry) (*color_table)[entry] = color;
     }
     ShowColors();
 }
@@ -125,18 +127,19 @@ void FadePaletteToTable(int first, int count, ByteSpan triplets, int steps, int 
 }
 
 void SetPaletteRange(int first, int count) {
-    first_held = EntryOfIndex(first);
-    end_of_held = std::min(first_held + count, GetColorMode() == ColorMode::k256Colors ? kPaletteSize : kEndOf16Colors);
+    *first_held = EntryOfIndex(first);
+    *end_of_held =
+        std::min(*first_held + count, GetColorMode() == ColorMode::k256Colors ? kPaletteSize : kEndOf16Colors);
     ShowColors();
 }
 
 void BuildColorTable() {
-    color_table = InitialColors();
-    first_held = 0;
-    end_of_held = kPaletteSize;
+    *color_table = InitialColors();
+    *first_held = 0;
+    *end_of_held = kPaletteSize;
     ShowColors();
 }
 
-const Palette& GetColorTable() { return color_table; }
+const Palette& GetColorTable() { return *color_table; }
 
 }  // namespace tessaral

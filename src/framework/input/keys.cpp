@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "framework/base/run_state.h"
 #include "framework/input/message_pump.h"
 
 namespace tessaral {
@@ -9,11 +10,11 @@ namespace {
 
 constexpr std::size_t kQueueCapacity = 16;
 
-std::deque<KeyCode> queued_keys;
+RunState<std::deque<KeyCode>> queued_keys;
 
 KeyCode PopKey() {
-    const KeyCode key = queued_keys.front();
-    queued_keys.pop_front();
+    const KeyCode key = queued_keys->front();
+    queued_keys->pop_front();
     return key;
 }
 
@@ -38,7 +39,7 @@ KeyCode ToKeyCode(platform::Key key) {
 
 bool IsKeyWaiting() {
     PumpForPoll(Poll::kKeys);
-    return !queued_keys.empty();
+    return !queued_keys->empty();
 }
 
 KeyCode TakeKey() {
@@ -53,9 +54,9 @@ void FlushKeys() {
 }
 
 void QueueKey(KeyCode key) {
-    if (queued_keys.size() < kQueueCapacity) queued_keys.push_back(key);
+    if (queued_keys->size() < kQueueCapacity) queued_keys->push_back(key);
 }
 
-void ClearKeyQueue() { queued_keys.clear(); }
+void ClearKeyQueue() { queued_keys->clear(); }
 
 }  // namespace tessaral

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "framework/base/run_state.h"
 #include "framework/input/click_latch.h"
 #include "framework/input/keys.h"
 #include "framework/input/pointer.h"
@@ -33,7 +34,7 @@ struct Pump {
     std::function<void(Point)> on_pointer_move;
 };
 
-Pump pump;
+RunState<Pump> pump;
 
 platform::EventSource& Events() { return platform::GetHost().GetEvents(); }
 
@@ -42,38 +43,38 @@ bool RunsShellCode(const Event& event) {
 }
 
 void HandleCloseRequest() {
-    if (!pump.on_close || pump.is_closing) return;
-    pump.is_closing = true;
+    if (!pump->on_close || pump->is_closing) return;
+    pump->is_closing = true;
     // A copy, since the callback may replace itself.
-    std::function<void()>(pump.on_close)();
-    pump.is_closing = false;
+    std::function<void()>(pump->on_close)();
+    pump->is_closing = false;
 }
 
 void HandleButton(const Event& event) {
-    pump.latch.Hold(event.button, Events().Now());
+    pump->latch.Hold(event.button, Events().Now());
     StorePointerPosition({event.position.x, event.position.y});
     StoreButton(event.button, event.type == Event::Type::kButtonDown);
 }
 
 void HandlePointerMove(Point position) {
     StorePointerPosition(position);
-    if (pump.on_pointer_move) pump.on_pointer_move(position);
+    if (pump->on_pointer_move) pump->on_pointer_move(position);
 }
 
 /// Of a run of pointer moves only the last matters.
 Event TakeEvent() {
     Event event;
     do {
-        event = pump.pending.front();
-        pump.pending.pop_front();
-    } while (event.type == Event::Type::kPointerMove && !pump.pending.empty() &&
-             pump.pending.front().type == Event::Type::kPointerMove);
+        event = pump->pending.front();
+        pump->pending.pop_front();
+    } while (event.type == Event::Type::kPointerMove && !pump->pending.empty() &&
+             pump->pending.front().type == Event::Type::kPointerMove);
     return event;
 }
 
 void HandleNextEvent() {
     const Event event = TakeEvent();
-    pump.handled_since_sleep = true;
+    pump->handled_since_sleep = true;
     // The shell may throw the exit, which must not happen in a destructor that is already unwinding.
     if (RunsShellCode(event) && std::uncaught_exceptions() > 0) return;
 
@@ -86,66 +87,68 @@ void HandleNextEvent() {
         case Event::Type::kMusicEnded: OnMusicEnded(); break;
         case Event::Type::kCloseRequest: HandleCloseRequest(); break;
         case Event::Type::kMenuCommand:
-            if (pump.on_menu) pump.on_menu(event.command);
+            if (pump->on_menu) pump->on_menu(event.command);
             break;
     }
 }
 
-bool IsNextEventDue() { return !pump.pending.empty() && !pump.latch.HoldsBack(pump.pending.front(), Events().Now()); }
+bool IsNextEventDue() {
+    return !pump->pending.empty() && !pump->latch.HoldsBack(pump->pending.front(), Events().Now());
+}
 
 void SleepUntilNextTick(WaitReason reason) {
     const Ticks tick = ToTicks(Events().Now());
-    if (tick != pump.tick_after_sleep) pump.handled_since_sleep = true;
+    if (tick != pump->tick_after_sleep) pump->handled_since_sleep = true;
     SleepUntil(StartOfTick(tick + 1), reason);
 }
 
 }  // namespace
 
 void PumpMessage() {
-    pump.spin.NoteWork();
-    Events().Collect(pump.pending);
-    if (IsNextEventDue() && !RunsShellCode(pump.pending.front())) HandleNextEvent();
+    pump->spin.NoteWork();
+    Events().Collect(pump->pending);
+    if (IsNextEventDue() && !RunsShellCode(pump->pending.front())) HandleNextEvent();
 }
 
 void PumpForPoll(Poll poll) {
-    switch (pump.spin.NotePoll(poll)) {
+    switch (pump->spin.NotePoll(poll)) {
         case SpinDetector::Verdict::kRunning: break;
-        case SpinDetector::Verdict::kSpinning: SleepUntilNextTick(pump.spin.Reason()); break;
-        case SpinDetector::Verdict::kSpinningAtWork: SleepUntil(Events().Now(), pump.spin.Reason()); break;
+        case SpinDetector::Verdict::kSpinning: SleepUntilNextTick(pump->spin.Reason()); break;
+        case SpinDetector::Verdict::kSpinningAtWork: SleepUntil(Events().Now(), pump->spin.Reason()); break;
     }
-    Events().Collect(pump.pending);
+    Events().Collect(pump->pending);
     if (IsNextEventDue()) HandleNextEvent();
-    if (poll == Poll::kButtons) pump.latch.NoteButtonsRead(Events().Now());
+    if (poll == Poll::kButtons) pump->latch.NoteButtonsRead(Events().Now());
 }
 
 void SleepUntil(Time deadline, WaitReason reason) {
-    pump.spin.Restart();
-    const bool is_watching_buttons = pump.latch.NoteIdle();
-    const bool has_news = std::exchange(pump.handled_since_sleep, false);
+    pump->spin.Restart();
+    const bool is_watching_buttons = pump->latch.NoteIdle();
+    const bool has_news = std::exchange(pump->handled_since_sleep, false);
 
-    if (pump.pending.empty()) {
+    if (pump->pending.empty()) {
         if (!has_news) Events().Wait(deadline, reason);
     } else if (!has_news && !is_watching_buttons && !IsNextEventDue()) {
-        Events().Wait(std::min(deadline, pump.latch.Expiry()), WaitReason::kPause);
+        Events().Wait(std::min(deadline, pump->latch.Expiry()), WaitReason::kPause);
     }
-    pump.tick_after_sleep = ToTicks(Events().Now());
+    pump->tick_after_sleep = ToTicks(Events().Now());
 }
 
 void IdleUntilInput() { SleepUntilNextTick(WaitReason::kInput); }
 
 void FlushInput() {
-    Events().Collect(pump.pending);
-    while (!pump.pending.empty()) HandleNextEvent();
+    Events().Collect(pump->pending);
+    while (!pump->pending.empty()) HandleNextEvent();
 }
 
-void SetCloseCallback(std::function<void()> callback) { pump.on_close = std::move(callback); }
+void SetCloseCallback(std::function<void()> callback) { pump->on_close = std::move(callback); }
 
-void PostCloseRequest() { pump.pending.push_back({.type = Event::Type::kCloseRequest}); }
+void PostCloseRequest() { pump->pending.push_back({.type = Event::Type::kCloseRequest}); }
 
-void SetMenuCallback(std::function<void(int)> callback) { pump.on_menu = std::move(callback); }
+void SetMenuCallback(std::function<void(int)> callback) { pump->on_menu = std::move(callback); }
 
-void SetPointerMoveCallback(std::function<void(Point)> callback) { pump.on_pointer_move = std::move(callback); }
+void SetPointerMoveCallback(std::function<void(Point)> callback) { pump->on_pointer_move = std::move(callback); }
 
-void ResetMessagePump() { pump = {}; }
+void ResetMessagePump() { *pump = {}; }
 
 }  // namespace tessaral

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/base/run_state.h"
 #include "framework/graphics/surface.h"
 #include "framework/input/message_pump.h"
 
@@ -16,32 +17,32 @@ struct Pointer {
     Point origin;
 };
 
-Pointer pointer;
+RunState<Pointer> pointer;
 
 }  // namespace
 
 PointerState ReadMouse() {
     PumpForPoll(Poll::kButtons);
     const Point size = GetSurfaceSize();
-    const Point position = pointer.position.value_or(size / 2);
+    const Point position = pointer->position.value_or(size / 2);
     const Point inside = MaxPoint(MinPoint(position, size - Point{1, 1}), {});
     if (inside != position) ClearButtons();
-    return {inside, pointer.left, pointer.right};
+    return {inside, pointer->left, pointer->right};
 }
 
 Point GetPointerPosition() { return ReadMouse().position; }
 
 PointerState ReadPointer() {
     PointerState state = ReadMouse();
-    state.position -= pointer.origin;
+    state.position -= pointer->origin;
     return state;
 }
 
 Point GetPointerInView() { return ReadPointer().position; }
 
-void SetPointerOrigin(Point origin) { pointer.origin = origin; }
+void SetPointerOrigin(Point origin) { pointer->origin = origin; }
 
-Point GetPointerOrigin() { return pointer.origin; }
+Point GetPointerOrigin() { return pointer->origin; }
 
 bool IsLeftButtonDown() { return ReadMouse().left; }
 
@@ -52,16 +53,14 @@ bool IsAnyButtonDown() { return IsLeftButtonDown() || IsRightButtonDown(); }
 bool AreBothButtonsDown() { return IsLeftButtonDown() && IsRightButtonDown(); }
 
 void ClearButtons() {
-    pointer.left = false;
-    pointer.right = false;
+    pointer->left = false;
+    pointer->right = false;
 }
 
-void ResetPointer() { pointer = {}; }
-
-void StorePointerPosition(Point position) { pointer.position = position; }
+void StorePointerPosition(Point position) { pointer->position = position; }
 
 void StoreButton(platform::Button button, bool down) {
-    (button == platform::Button::kLeft ? pointer.left : pointer.right) = down;
+    (button == platform::Button::kLeft ? pointer->left : pointer->right) = down;
 }
 
 }  // namespace tessaral

@@ -31,8 +31,6 @@ bool AreBothButtonsDown();
 
 /// Counts both buttons as released, without polling.
 void ClearButtons();
-/// Also forgets the position and the origin.
-void ResetPointer();
 
 // For the message pump.
 void StorePointerPosition(Point position);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/base/arithmetic.h"
+#include "framework/base/run_state.h"
 #include "framework/files/game_files.h"
 #include "framework/text/ascii_font_data.h"
 #include "framework/text/big5.h"
@@ -20,7 +21,7 @@ constexpr int kUserGlyphPages = 2;
 constexpr int kUserGlyphsPerPage = 94;
 
 Bytes font;
-GlyphStyle glyph_style = GlyphStyle::kNormal;
+RunState<GlyphStyle> glyph_style{GlyphStyle::kNormal};
 std::array<std::array<GlyphCell, kUserGlyphsPerPage>, kUserGlyphPages> user_glyphs{};
 
 GlyphCell* FindUserGlyph(int code) {
@@ -62,10 +63,10 @@ GlyphCell LoadSingleByteGlyph(int byte) {
     return cell;
 }
 
-GlyphStyle SetGlyphStyle(GlyphStyle style) { return std::exchange(glyph_style, style); }
+GlyphStyle SetGlyphStyle(GlyphStyle style) { return std::exchange(*glyph_style, style); }
 
 void ApplyBoldStyle(Glyph& glyph) {
-    if (glyph_style != GlyphStyle::kBold) return;
+    if (*glyph_style != GlyphStyle::kBold) return;
     for (std::size_t at = 0; at < glyph.cell.size(); ++at) {
         const bool is_left_half = glyph.width == kWideGlyphWidth && at % kWideRowBytes == 0;
         const int from_right_half = is_left_half ? glyph.cell[at + 1] >> (CHAR_BIT - 1) : 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/base/arithmetic.h"
+#include "framework/base/run_state.h"
 #include "framework/graphics/draw_images.h"
 #include "framework/graphics/surface.h"
 #include "framework/text/big5.h"
@@ -28,28 +29,28 @@ struct TextState {
     int lead_byte = 0;
 };
 
-TextState state;
+RunState<TextState> state;
 
 /// `spacing` is a power of two.
 constexpr int NextTabStop(int position, int spacing) { return (position + spacing) & ~(spacing - 1); }
 
 void DrawAndAdvance(TextPort& port, int code, int width) {
-    port.DrawGlyph(state.cursor, code);
-    state.cursor.x += width;
+    port.DrawGlyph(state->cursor, code);
+    state->cursor.x += width;
 }
 
 void StartCharacter(char byte, TextPort& port) {
     if (IsBig5LeadByte(byte)) {
-        state.lead_byte = WrapU8(byte);
-        state.expecting = Expecting::kTrailByte;
+        state->lead_byte = WrapU8(byte);
+        state->expecting = Expecting::kTrailByte;
     } else if (byte == kColorEscape) {
-        state.expecting = Expecting::kEscapeLetter;
+        state->expecting = Expecting::kEscapeLetter;
     } else if (byte == '\t') {
-        state.cursor.x = NextTabStop(state.cursor.x, kTabPixels);
+        state->cursor.x = NextTabStop(state->cursor.x, kTabPixels);
     } else if (byte == '\n') {
-        state.cursor = {state.left_margin, state.cursor.y + state.line_height};
+        state->cursor = {state->left_margin, state->cursor.y + state->line_height};
     } else if (byte == '\r') {
-        state.cursor.x = state.left_margin;
+        state->cursor.x = state->left_margin;
     } else {
         DrawAndAdvance(port, WrapU8(byte), kNarrowGlyphWidth);
     }
@@ -72,33 +73,33 @@ TextPort& GetBaseTextPort() {
 }
 
 void DrawGlyphAt(Point position, const Glyph& glyph) {
-    SetTextColorsRaw(state.colors.operation, state.colors.foreground, state.colors.background);
+    SetTextColorsRaw(state->colors.operation, state->colors.foreground, state->colors.background);
     DrawMonoBitmap({position.x, position.y, glyph.width, kGlyphHeight}, glyph.cell);
 }
 
-void SetTextColors(const TextColors& colors) { state.colors = colors; }
+void SetTextColors(const TextColors& colors) { state->colors = colors; }
 
-TextColors GetTextColors() { return state.colors; }
+TextColors GetTextColors() { return state->colors; }
 
 void SetTextPosition(Point position) {
-    state.cursor = position;
-    state.left_margin = position.x;
+    state->cursor = position;
+    state->left_margin = position.x;
 }
 
-Point& GetTextCursorRef() { return state.cursor; }
+Point& GetTextCursorRef() { return state->cursor; }
 
-void SetTextLineHeight(int height) { state.line_height = height; }
+void SetTextLineHeight(int height) { state->line_height = height; }
 
 void PutChar(char byte, TextPort& port) {
-    switch (std::exchange(state.expecting, Expecting::kCharacter)) {
+    switch (std::exchange(state->expecting, Expecting::kCharacter)) {
         case Expecting::kCharacter: StartCharacter(byte, port); break;
         case Expecting::kTrailByte:
-            DrawAndAdvance(port, state.lead_byte << CHAR_BIT | WrapU8(byte), kWideGlyphWidth);
+            DrawAndAdvance(port, state->lead_byte << CHAR_BIT | WrapU8(byte), kWideGlyphWidth);
             break;
-        case Expecting::kEscapeLetter: state.expecting = AfterEscapeLetter(byte); break;
-        case Expecting::kForeground: state.colors.foreground = HexDigitValue(byte); break;
-        case Expecting::kBackground: state.colors.background = HexDigitValue(byte); break;
-        case Expecting::kOperation: state.colors.operation = static_cast<DrawOperation>(HexDigitValue(byte)); break;
+        case Expecting::kEscapeLetter: state->expecting = AfterEscapeLetter(byte); break;
+        case Expecting::kForeground: state->colors.foreground = HexDigitValue(byte); break;
+        case Expecting::kBackground: state->colors.background = HexDigitValue(byte); break;
+        case Expecting::kOperation: state->colors.operation = static_cast<DrawOperation>(HexDigitValue(byte)); break;
     }
 }
 

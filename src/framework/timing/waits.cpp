@@ -1,5 +1,6 @@
 #include "framework/timing/waits.h"
 
+#include "framework/base/run_state.h"
 #include "framework/input/keys.h"
 #include "framework/input/message_pump.h"
 #include "framework/input/pointer.h"
@@ -14,12 +15,12 @@ constexpr int kStepsPerTick = 3;
 constexpr int kStepsPerTenth = 6;
 constexpr int kTenthsPerMessageUnit = 4;
 
-int step_phase = 0;
+RunState<int> step_phase{0};
 
 void TakeStep(WaitReason reason) {
     const Ticks now = GetTicks();
-    step_phase = (step_phase + 1) % kStepsPerTick;
-    if (step_phase == 0) WaitUntilTick(now + 1, reason);
+    *step_phase = (*step_phase + 1) % kStepsPerTick;
+    if (*step_phase == 0) WaitUntilTick(now + 1, reason);
 }
 
 }  // namespace
@@ -30,8 +31,6 @@ void WaitSteps(int steps) {
     PumpMessage();
     for (int step = 0; step < steps; ++step) WaitStep();
 }
-
-void ResetStepPhase() { step_phase = 0; }
 
 void WaitButtonsReleased() {
     while (IsAnyButtonDown()) IdleUntilInput();

@@ -7,8 +7,6 @@ namespace tessaral {
 void WaitStep();
 /// No steps only pumps.
 void WaitSteps(int steps);
-/// Makes the next step the first of its three, as at the program's start.
-void ResetStepPhase();
 
 void WaitButtonsReleased();
 /// Waits for a press and its release.

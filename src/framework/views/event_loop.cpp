@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/base/random.h"
+#include "framework/base/run_state.h"
 #include "framework/graphics/draw_state.h"
 #include "framework/input/keys.h"
 #include "framework/input/message_pump.h"
@@ -13,8 +14,8 @@
 namespace tessaral {
 namespace {
 
-bool polls_draw_random_number = true;
-std::optional<Ticks> last_tick;
+RunState<bool> polls_draw_random_number{true};
+RunState<std::optional<Ticks>> last_tick;
 
 /// Selects the shown views from the front until `visit` returns true. A handler may show, hide or destroy any view.
 template <typename Visit>
@@ -59,8 +60,8 @@ std::optional<EventRecord> PollKeys(Point pointer) {
 
 std::optional<EventRecord> PollClock(Point pointer) {
     const Ticks now = GetTicks();
-    if (last_tick == now) return std::nullopt;
-    last_tick = now;
+    if (*last_tick == now) return std::nullopt;
+    *last_tick = now;
     EventRecord event{.type = EventType::kTick, .time = now, .screen_point = pointer};
     VisitViews(event, [&event](View& view) {
         view.OnTick(event);
@@ -80,13 +81,13 @@ EventRecord WaitEvent() {
 }
 
 std::optional<EventRecord> PollEvent() {
-    if (polls_draw_random_number) NextRandom();
+    if (*polls_draw_random_number) NextRandom();
     const PointerState pointer = ReadMouse();
     if (auto event = PollButtons(pointer)) return event;
     if (auto event = PollKeys(pointer.position)) return event;
     return PollClock(pointer.position);
 }
 
-void SetEventRandomFlag(bool on) { polls_draw_random_number = on; }
+void SetEventRandomFlag(bool on) { *polls_draw_random_number = on; }
 
 }  // namespace tessaral

@@ -15,6 +15,7 @@
 #include "core/rules/territory.h"
 #include "core/world/cast.h"
 #include "framework/base/random.h"
+#include "framework/base/run_state.h"
 #include "messages/events/names.h"
 #include "strategy/commands/invasion_screen.h"
 #include "strategy/computer/diplomacy.h"
@@ -39,7 +40,7 @@ constexpr int kExhaustedVigour = 10;
 
 constexpr int kYearDongZhuoStrikesBack = 191;
 
-int attack_threshold = kHighestAttackThreshold;
+RunState<int> attack_threshold{kHighestAttackThreshold};
 
 bool IsAnyCityInDanger(const StrategicScratch& scratch) {
     return std::any_of(scratch.cities.begin(), scratch.cities.end(),
@@ -74,7 +75,7 @@ CityId ChooseSourceCity(const StrategicScratch& scratch) {
 int ThresholdFor(ForceId force, CityId target) {
     const bool patient =
         !IsPlayerCity(target) && HasStrategistLeadership(force) && GetForceTotalSoldiers(force) < kSoldiersToTakeRisks;
-    return patient ? kHighestAttackThreshold : attack_threshold;
+    return patient ? kHighestAttackThreshold : *attack_threshold;
 }
 
 /// A ruler goes only when he is needed.
@@ -159,9 +160,11 @@ bool LaunchAttack(StrategicScratch& scratch, int threshold) {
 
 }  // namespace
 
-int ComputerAttackThreshold() { return attack_threshold; }
+int ComputerAttackThreshold() { return *attack_threshold; }
 
-void SetComputerAttackThreshold(int threshold) { attack_threshold = std::clamp(threshold, 0, kHighestAttackThreshold); }
+void SetComputerAttackThreshold(int threshold) {
+    *attack_threshold = std::clamp(threshold, 0, kHighestAttackThreshold);
+}
 
 bool MayStartWars() { return GetTurnCounter() >= (3 - GetDifficulty()) * 2; }
 

@@ -7,12 +7,13 @@
 #include "core/records/game_state.h"
 #include "core/records/invasion.h"
 #include "core/state/preferences.h"
+#include "framework/base/run_state.h"
 #include "ui/screen/help_topics.h"
 
 namespace tessaral {
 namespace {
 
-int battles_fought = 0;
+RunState<int> battles_fought{0};
 
 void RunPendingBattleShown() {
     const HelpContextScope help(help_topic::kBattle);
@@ -37,9 +38,9 @@ void FightPendingBattle(BattleShowing showing) {
     }
     PlaySeasonMusic();
     ClearStateFlag(StateFlag::kBattlePending);
-    ++battles_fought;
+    ++*battles_fought;
 }
 
-int CountBattlesFought() { return battles_fought; }
+int CountBattlesFought() { return *battles_fought; }
 
 }  // namespace tessaral

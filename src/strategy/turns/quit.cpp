@@ -1,5 +1,6 @@
 #include "strategy/turns/quit.h"
 
+#include "framework/base/run_state.h"
 #include "framework/sound/music.h"
 #include "framework/text/big5.h"
 #include "framework/window/lifecycle.h"
@@ -8,17 +9,17 @@
 namespace tessaral {
 namespace {
 
-void (*quit_handler)() = nullptr;
+RunState<void (*)()> quit_handler{nullptr};
 
 }  // namespace
 
 void QuitGame() {
     ShowOkMessage("辛苦了。"_big5);
     StopMusic();
-    if (quit_handler != nullptr) quit_handler();
+    if (*quit_handler != nullptr) (*quit_handler)();
     ExitGame(0);
 }
 
-void SetQuitHandler(void (*handler)()) { quit_handler = handler; }
+void SetQuitHandler(void (*handler)()) { *quit_handler = handler; }
 
 }  // namespace tessaral

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/records/officer.h"
+#include "framework/base/run_state.h"
 #include "framework/text/big5.h"
 #include "framework/text/text_layout.h"
 #include "ui/art/button_sheet.h"
@@ -35,7 +36,7 @@ constexpr int kNameWidth = 104;
 constexpr Rect kCommentArea{80, 24, 248, 72};
 constexpr Point kCommentAnchor{80, 48};
 
-RememberedPlace remembered_place;
+RunState<RememberedPlace> remembered_place;
 
 Point AdviserOffset(const ChoiceDialogDescriptor& descriptor) {
     return {0, IsNoOfficer(descriptor.adviser) ? 0 : kChoiceAdviserHeight};
@@ -46,7 +47,7 @@ Point AdviserOffset(const ChoiceDialogDescriptor& descriptor) {
 class ChoiceDialog::Panel final : public MovableWindow {
 public:
     explicit Panel(const ChoiceDialogDescriptor& descriptor)
-        : MovableWindow(remembered_place, MaxPoint(descriptor.size, {kLeastWidth, 0}) + AdviserOffset(descriptor),
+        : MovableWindow(*remembered_place, MaxPoint(descriptor.size, {kLeastWidth, 0}) + AdviserOffset(descriptor),
                         OutsideClick::kIgnored),
           descriptor_(descriptor),
           offset_(AdviserOffset(descriptor)) {

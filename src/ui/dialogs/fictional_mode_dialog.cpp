@@ -1,6 +1,7 @@
 #include "ui/dialogs/fictional_mode_dialog.h"
 
 #include "core/records/game_state.h"
+#include "framework/base/run_state.h"
 #include "framework/text/big5.h"
 #include "ui/art/button_sheet.h"
 #include "ui/widgets/option_row.h"
@@ -33,11 +34,11 @@ constexpr Point kRowStep{0, 20};
 constexpr Point kAcceptPosition{116, 6};
 constexpr Point kCancelPosition{156, 6};
 
-RememberedPlace remembered_place;
+RunState<RememberedPlace> remembered_place;
 
 class FictionalModeDialog final : public MovableWindow {
 public:
-    FictionalModeDialog() : MovableWindow(remembered_place, kSize, OutsideClick::kIgnored) {
+    FictionalModeDialog() : MovableWindow(*remembered_place, kSize, OutsideClick::kIgnored) {
         Add<BitmapButton>(kAccept, kAcceptPosition, kButtonSheet.Faces("ok"));
         Add<BitmapButton>(kCancel, kCancelPosition, kButtonSheet.Faces("cancel"));
         for (int row = 0; const FictionSwitch& fiction : kSwitches) {

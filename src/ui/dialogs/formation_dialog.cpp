@@ -5,6 +5,7 @@
 #include "core/records/force.h"
 #include "core/records/officer.h"
 #include "core/script/format_message.h"
+#include "framework/base/run_state.h"
 #include "framework/files/game_files.h"
 #include "framework/text/big5.h"
 #include "framework/timing/waits.h"
@@ -77,13 +78,13 @@ constexpr ChartAxis kAxes[] = {
     {&FormationRatings::defence, 16, 150},    {&FormationRatings::attack, 16, 210},
 };
 
-RememberedPlace remembered_place;
+RunState<RememberedPlace> remembered_place;
 
 constexpr Formation FormationOfPage(int page) { return static_cast<Formation>(page + 1); }
 
 Rect PlaceDialog() {
     const Point centred = (GetGameArea().Size() - kDialogSize) / 2;
-    return remembered_place.Or(RectFromPoints({TruncateToGrid(centred.x), centred.y}, kDialogSize));
+    return remembered_place->Or(RectFromPoints({TruncateToGrid(centred.x), centred.y}, kDialogSize));
 }
 
 /// Its modal loop is cancelled when the choice is to be thrown away.
@@ -139,7 +140,7 @@ private:
         DrawFormationInfo();
     }
 
-    void OnFreeAreaClick(Point /*point*/) override { remembered_place.Drag(*this); }
+    void OnFreeAreaClick(Point /*point*/) override { remembered_place->Drag(*this); }
 
     void DrawField(const Rect& field, std::string_view text) {
         Context().FillTiledBackground(field);

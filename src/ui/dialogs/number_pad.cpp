@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/base/arithmetic.h"
+#include "framework/base/run_state.h"
 #include "framework/files/game_files.h"
 #include "framework/text/big5.h"
 #include "framework/timing/waits.h"
@@ -60,12 +61,12 @@ constexpr Key DigitKey(int digit) {
 }
 
 /// Where the player last left the pad.
-std::optional<Rect> last_place;
+RunState<std::optional<Rect>> last_place;
 
 class NumberPad final : public DialogWindow {
 public:
     explicit NumberPad(const NumberRequest& request)
-        : DialogWindow(last_place.value_or(CentreOnGrid(kPadSize))),
+        : DialogWindow(last_place->value_or(CentreOnGrid(kPadSize))),
           request_(request),
           pictures_(LoadDataFile("A:CALC.JX", kNumberPadSheet.bytes)),
           value_(std::clamp(request.initial, 0, kLargestEntry)),
@@ -166,10 +167,10 @@ std::optional<int> AskNumber(const NumberRequest& request) {
     WaitButtonsReleased();
     NumberPad pad(request);
     const std::optional<int> number = pad.RunModal();
-    last_place = pad.ScreenRect();
+    *last_place = pad.ScreenRect();
     return number;
 }
 
-void CentreNumberPad() { last_place.reset(); }
+void CentreNumberPad() { last_place->reset(); }
 
 }  // namespace tessaral

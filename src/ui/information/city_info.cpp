@@ -10,6 +10,7 @@
 #include "core/rules/relations.h"
 #include "core/rules/rosters.h"
 #include "core/rules/territory.h"
+#include "framework/base/run_state.h"
 #include "framework/text/big5.h"
 #include "ui/art/button_sheet.h"
 #include "ui/drawing/button_graphics.h"
@@ -31,7 +32,7 @@ constexpr Point kWindowSize{272, 228};
 constexpr Rect kCityPart{0, 92, 272, 136};
 constexpr int kBadgeSpacing = 16;
 
-RememberedPlace remembered_place;
+RunState<RememberedPlace> remembered_place;
 
 void DrawOwnerPart(DrawContext& context, ForceId owner) {
     const auto figure = [owner](std::size_t columns, auto value) {
@@ -95,7 +96,7 @@ CityId NextCityOfOwner(CityId city) {
 class CityInfoWindow final : public MovableWindow {
 public:
     explicit CityInfoWindow(CityId city)
-        : MovableWindow(remembered_place, kWindowSize, OutsideClick::kClosesAndGoesOn), city_(city) {
+        : MovableWindow(*remembered_place, kWindowSize, OutsideClick::kClosesAndGoesOn), city_(city) {
         AddCancelButton({224, 8});
         if (!IsCityUnowned(city)) {
             Add<IconButton>(kCapitalId, Point{144, 8}, kButtonSheet.Faces("sheet_face"), kButtonSheet["capital"]);

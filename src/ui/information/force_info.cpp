@@ -7,6 +7,7 @@
 #include "core/rules/queries.h"
 #include "core/rules/relations.h"
 #include "core/rules/territory.h"
+#include "framework/base/run_state.h"
 #include "framework/text/big5.h"
 #include "ui/art/button_sheet.h"
 #include "ui/drawing/button_graphics.h"
@@ -31,8 +32,8 @@ constexpr Point kRelationCell{128, 20};
 constexpr Point kFirstRelationHeader{88, 132};
 constexpr Point kFirstRelation{8, 152};
 
-RememberedPlace own_force_place;
-RememberedPlace other_force_place;
+RunState<RememberedPlace> own_force_place;
+RunState<RememberedPlace> other_force_place;
 
 Point OwnWindowSize(ForceId force) {
     const int others = static_cast<int>(CollectForces(ForceFilter::kExisting, force).size());
@@ -115,7 +116,7 @@ void DrawOwnForce(DrawContext& context, ForceId force) {
 class ForceInfoWindow final : public MovableWindow {
 public:
     ForceInfoWindow(ForceId force, bool own)
-        : MovableWindow(own ? own_force_place : other_force_place, own ? OwnWindowSize(force) : kOtherForceSize,
+        : MovableWindow(own ? *own_force_place : *other_force_place, own ? OwnWindowSize(force) : kOtherForceSize,
                         OutsideClick::kClosesAndGoesOn),
           force_(force),
           own_(own) {

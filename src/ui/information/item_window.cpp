@@ -2,6 +2,7 @@
 
 #include "core/records/items.h"
 #include "core/script/format_message.h"
+#include "framework/base/run_state.h"
 #include "framework/text/big5.h"
 #include "messages/ui/treasures.h"
 #include "ui/dialogs/scene_pictures.h"
@@ -65,7 +66,7 @@ constexpr ItemText kItemTexts[kItemCount] = {
     {"玉璽"_big5, msg::kAboutImperialSeal, "只對君主有效\n魅力100 名聲+100"_big5},
 };
 
-RememberedPlace remembered_place;
+RunState<RememberedPlace> remembered_place;
 
 std::string DescribeBonus(OfficerId owner, ItemId item) {
     if (const int bonus = GetItemIntelligenceBonus(owner, item); bonus != 0) return Format("智力 +%u"_big5, bonus);
@@ -77,7 +78,7 @@ std::string DescribeBonus(OfficerId owner, ItemId item) {
 class ItemWindow final : public MovableWindow {
 public:
     ItemWindow(OfficerId owner, ItemId item)
-        : MovableWindow(remembered_place, {240, 184}, OutsideClick::kCloses, FrameStyle::kBronzeRod),
+        : MovableWindow(*remembered_place, {240, 184}, OutsideClick::kCloses, FrameStyle::kBronzeRod),
           owner_(owner),
           item_(item) {
         AddSmallCloseButton({212, 8});

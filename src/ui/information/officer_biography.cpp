@@ -2,6 +2,7 @@
 
 #include "core/records/officer.h"
 #include "core/script/format_message.h"
+#include "framework/base/run_state.h"
 #include "framework/text/big5.h"
 #include "ui/windows/movable_window.h"
 
@@ -11,7 +12,7 @@ namespace {
 constexpr int kBiographiesPerSection = 50;
 constexpr int kMessagesPerSection = 1000;
 
-RememberedPlace remembered_place;
+RunState<RememberedPlace> remembered_place;
 
 Message<> GetBiographyMessage(PersonId person) {
     const int section = person.number() / kBiographiesPerSection + 1;
@@ -21,7 +22,7 @@ Message<> GetBiographyMessage(PersonId person) {
 class OfficerBiographyWindow final : public MovableWindow {
 public:
     explicit OfficerBiographyWindow(OfficerId officer)
-        : MovableWindow(remembered_place, {320, 144}, OutsideClick::kCloses, FrameStyle::kBronzeRod),
+        : MovableWindow(*remembered_place, {320, 144}, OutsideClick::kCloses, FrameStyle::kBronzeRod),
           officer_(officer) {
         AddSmallCloseButton({292, 8});
     }

@@ -3,6 +3,7 @@
 #include "core/records/items.h"
 #include "core/rules/standing.h"
 #include "core/state/preferences.h"
+#include "framework/base/run_state.h"
 #include "framework/text/big5.h"
 #include "framework/text/text_layout.h"
 #include "ui/art/button_sheet.h"
@@ -31,7 +32,7 @@ constexpr Point kReplyAnchor{80, 44};
 /// What a balloon needs beside its text: the tail and the margins.
 constexpr int kBalloonExtraWidth = 32;
 
-RememberedPlace remembered_place;
+RunState<RememberedPlace> remembered_place;
 
 }  // namespace
 
@@ -39,7 +40,7 @@ class OfficerSheetWindow final : public MovableWindow {
 public:
     /// A unit's sheet is not closed by a click beside it, which would go on to the battlefield.
     OfficerSheetWindow(OfficerId officer, const std::optional<SheetUnitFigures>& unit)
-        : MovableWindow(remembered_place, kOfficerSheetSize,
+        : MovableWindow(*remembered_place, kOfficerSheetSize,
                         unit ? OutsideClick::kIgnored : OutsideClick::kClosesAndGoesOn),
           officer_(officer),
           unit_(unit) {
@@ -48,7 +49,7 @@ public:
     }
 
     OfficerSheetWindow(OfficerId captive, CaptiveOffers offers)
-        : MovableWindow(remembered_place, kCaptiveSheetSize, OutsideClick::kIgnored), officer_(captive) {
+        : MovableWindow(*remembered_place, kCaptiveSheetSize, OutsideClick::kIgnored), officer_(captive) {
         SetCancellable(false);
         AddLinks();
         AddDecisions(offers);

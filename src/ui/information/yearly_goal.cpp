@@ -7,6 +7,7 @@
 #include "core/rules/queries.h"
 #include "core/rules/territory.h"
 #include "core/script/format_message.h"
+#include "framework/base/run_state.h"
 #include "framework/text/big5.h"
 #include "messages/ui/yearly_goal.h"
 #include "ui/dialogs/balloon.h"
@@ -16,7 +17,7 @@
 namespace tessaral {
 namespace {
 
-RememberedPlace remembered_place;
+RunState<RememberedPlace> remembered_place;
 
 /// `message` while the goal is still `open`.
 template <typename... Given>
@@ -75,7 +76,7 @@ std::string DescribeOpenGoal(ForceId force, const ForceObjective& goal) {
 class YearlyGoalWindow final : public MovableWindow {
 public:
     explicit YearlyGoalWindow(ForceId force)
-        : MovableWindow(remembered_place, {400, 112}, OutsideClick::kCloses), force_(force) {
+        : MovableWindow(*remembered_place, {400, 112}, OutsideClick::kCloses), force_(force) {
         AddCancelButton({352, 8});
     }
 

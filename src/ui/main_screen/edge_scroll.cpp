@@ -1,5 +1,6 @@
 #include "ui/main_screen/edge_scroll.h"
 
+#include "framework/base/run_state.h"
 #include "framework/input/pointer.h"
 #include "framework/timing/waits.h"
 #include "ui/map/map_view.h"
@@ -12,7 +13,7 @@ constexpr int kEdgeBreadth = 16;
 /// With the step's own pause, 20 steps a second: slow enough to stop where one wants.
 constexpr int kExtraStepsWhileHeld = 2;
 
-bool hot_area_cursor_on = false;
+RunState<bool> hot_area_cursor_on{false};
 
 }  // namespace
 
@@ -42,19 +43,19 @@ void ScrollMapWhileHeld(ScrollDirection direction) {
 
 void UpdateMapScrollCursor(Point pointer) {
     // While it is off the cursor may be the battle map's.
-    if (hot_area_cursor_on) SetScrollCursor(MainScreenEdgeScrollDirection(pointer));
+    if (*hot_area_cursor_on) SetScrollCursor(MainScreenEdgeScrollDirection(pointer));
 }
 
-bool IsHotAreaCursorOn() { return hot_area_cursor_on; }
+bool IsHotAreaCursorOn() { return *hot_area_cursor_on; }
 
 // The next tick brings the scroll cursor back if it is due.
 HotAreaCursorScope::HotAreaCursorScope(bool on) {
-    hot_area_cursor_on = on;
+    *hot_area_cursor_on = on;
     SetScrollCursor(ScrollDirection::kNone);
 }
 
 HotAreaCursorScope::~HotAreaCursorScope() {
-    hot_area_cursor_on = was_on_;
+    *hot_area_cursor_on = was_on_;
     SetScrollCursor(ScrollDirection::kNone);
 }
 

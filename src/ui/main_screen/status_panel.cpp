@@ -6,6 +6,7 @@
 #include "core/records/officer.h"
 #include "core/records/turn.h"
 #include "core/rules/territory.h"
+#include "framework/base/run_state.h"
 #include "ui/art/button_sheet.h"
 #include "ui/drawing/button_graphics.h"
 #include "ui/drawing/caption_bar.h"
@@ -20,7 +21,7 @@ constexpr int kRulerWidth = 64;
 constexpr Point kCityPosition{80, 36};
 constexpr int kCityWidth = 32;
 
-bool on_map = false;
+RunState<bool> on_map{false};
 
 void DrawBoxWithDate(DrawContext& context) {
     context.DrawWindowFrame(context.Bounds(), FrameStyle::kStudded);
@@ -32,7 +33,7 @@ void DrawBoxWithDate(DrawContext& context) {
 }
 
 void DrawStatusPanelParts(StatusPart part, CityId city) {
-    const bool whole = !on_map || part == StatusPart::kAll || part == StatusPart::kDate;
+    const bool whole = !*on_map || part == StatusPart::kAll || part == StatusPart::kDate;
     const ScreenUpdateBatch batch;
     DrawContext context(kStatusPanelRect);
     context.SetWindowTextDefaults();
@@ -42,7 +43,7 @@ void DrawStatusPanelParts(StatusPart part, CityId city) {
     }
     if (whole || part == StatusPart::kCity)
         DrawCaptionBar(context, kCityPosition, kCityWidth, GetCityNameCentred(city));
-    on_map = true;
+    *on_map = true;
 }
 
 }  // namespace
@@ -56,10 +57,10 @@ void ShowCityInStatusPanel(CityId city) {
     if (!IsCommandPanelShown()) DrawStatusPanelParts(StatusPart::kCity, city);
 }
 
-bool IsStatusPanelOnMap() { return on_map; }
+bool IsStatusPanelOnMap() { return *on_map; }
 
 void EraseStatusPanel() { RefreshMapArea(kStatusPanelRect); }
 
-void ForgetStatusPanel() { on_map = false; }
+void ForgetStatusPanel() { *on_map = false; }
 
 }  // namespace tessaral

@@ -3,6 +3,7 @@
 #include "core/records/city.h"
 #include "core/records/turn.h"
 #include "core/rules/relations.h"
+#include "framework/base/run_state.h"
 #include "ui/map/country_map.h"
 #include "ui/windows/movable_window.h"
 
@@ -15,7 +16,7 @@ constexpr Rect kColourBox{-2, -2, 24, 24};
 constexpr int kOwnCityColour = colour::kBlue;
 constexpr int kAlliedCityColour = colour::kSlate;
 
-RememberedPlace remembered_place;
+RunState<RememberedPlace> remembered_place;
 
 /// For each city, the row whose entry of the list is `key_of(city)`.
 template <typename List, typename KeyOf>
@@ -38,7 +39,7 @@ CityPickerWindow::CityPickerWindow(const ForceList& forces, SelectionList& rows,
     : CityPickerWindow(FindCityRows(forces, rows, GetCityOwner), rows, mode) {}
 
 CityPickerWindow::CityPickerWindow(const CityRows& city_rows, SelectionList& rows, const SelectionMode& mode)
-    : SelectionWindow(remembered_place.For(kCountryMapSize), false, rows, mode), city_rows_(city_rows) {
+    : SelectionWindow(remembered_place->For(kCountryMapSize), false, rows, mode), city_rows_(city_rows) {
     int placed = 0;
     for (BitmapButton* button : std::array<BitmapButton*, 3>{&OkButton(), &CancelButton(), &MoreButton()}) {
         if (button->IsShown()) button->SetPosition(ButtonPosition(placed++));
@@ -72,7 +73,7 @@ void CityPickerWindow::OnFreeAreaClick(Point point) {
     if (RowAt(point)) {
         SelectionWindow::OnFreeAreaClick(point);
     } else {
-        remembered_place.Drag(*this);
+        remembered_place->Drag(*this);
     }
 }
 

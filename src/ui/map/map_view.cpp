@@ -1,6 +1,7 @@
 #include "ui/map/map_view.h"
 
 #include "core/records/city.h"
+#include "framework/base/run_state.h"
 #include "framework/timing/waits.h"
 #include "framework/views/view_list.h"
 #include "ui/art/map_layout.h"
@@ -15,14 +16,14 @@ namespace {
 
 constexpr Point kTownSize{32, 32};
 
-Point view_origin;
+RunState<Point> view_origin;
 
 /// Copies the map to `area` of the screen.
 void PaintMap(const Rect& area) {
-    const Rect shown = IntersectRects(IntersectRects(area, GetGameArea()), RectFromPoints(-view_origin, kMapSize));
+    const Rect shown = IntersectRects(IntersectRects(area, GetGameArea()), RectFromPoints(-*view_origin, kMapSize));
     if (shown.IsEmpty()) return;
     for (int y = shown.y; y < shown.Bottom(); ++y) {
-        CopyBytes(Slice(GetMapRow(view_origin.y + y), view_origin.x + shown.x, shown.w),
+        CopyBytes(Slice(GetMapRow(view_origin->y + y), view_origin->x + shown.x, shown.w),
                   MutableSlice(SurfaceRow(y), shown.x));
     }
     AddDirtyRect(shown);
@@ -34,7 +35,7 @@ bool IsUnderStatusPanel(const Rect& area) {
 
 /// Moves what stays in view on the screen itself, and paints only the bands that come into view.
 void ShiftView(Point distance) {
-    view_origin += distance;
+    *view_origin += distance;
     const Rect screen = GetGameArea();
     const Rect kept = IntersectRects(screen, RectAtOrigin(screen, -distance));
     GetMainContext().CopyScreenRect(RectAtOrigin(kept, distance), kept.Position());
@@ -45,7 +46,7 @@ void ShiftView(Point distance) {
 /// One step toward the target, which the player sees as one frame with the panels in their places.
 void StepToward(Point target) {
     constexpr Point kLongestStep{kMapScrollStep, kMapScrollStep};
-    const Point distance = MaxPoint(MinPoint(target - view_origin, kLongestStep), -kLongestStep);
+    const Point distance = MaxPoint(MinPoint(target - *view_origin, kLongestStep), -kLongestStep);
     {
         const ScreenUpdateBatch batch;
         WithPanelsOffTheMap([distance] { ShiftView(distance); });
@@ -65,12 +66,12 @@ Rect GetCityHitRect(CityId city) {
 
 }  // namespace
 
-Point GetMapViewOrigin() { return view_origin; }
+Point GetMapViewOrigin() { return *view_origin; }
 
 Point GetMapViewLimit() { return MaxPoint(kMapSize - GetGameArea().Size(), {}); }
 
 void ResetMapView() {
-    view_origin = {};
+    *view_origin = {};
     RepaintWholeMapView();
     FadeToSeasonPalette();
 }
@@ -86,21 +87,21 @@ void ScrollMapStep(ScrollDirection direction) {
     const auto along = [direction](ScrollDirection back, ScrollDirection forward) {
         return (HasAny(direction, forward) ? kMapScrollStep : 0) - (HasAny(direction, back) ? kMapScrollStep : 0);
     };
-    ScrollMapTo(view_origin + Point{along(ScrollDirection::kLeft, ScrollDirection::kRight),
-                                    along(ScrollDirection::kUp, ScrollDirection::kDown)});
+    ScrollMapTo(*view_origin + Point{along(ScrollDirection::kLeft, ScrollDirection::kRight),
+                                     along(ScrollDirection::kUp, ScrollDirection::kDown)});
 }
 
 void ScrollMapTo(Point origin) {
     const Point target = NearestViewOrigin(origin);
     do {
         StepToward(target);
-    } while (view_origin != target);
+    } while (*view_origin != target);
 }
 
 bool ScrollMapToCity(CityId city) {
     if (IsNoCity(city)) return false;
     const Point target = NearestViewOrigin(GetCityMainMapPoint(city) - (GetGameArea().Size() - kTownSize) / 2);
-    if (target == view_origin) return false;
+    if (target == *view_origin) return false;
     ScrollMapTo(target);
     return true;
 }
@@ -108,7 +109,7 @@ bool ScrollMapToCity(CityId city) {
 void RedrawCityOnMap(CityId city) {
     if (IsNoCity(city)) return;
     PaintCityMarker(city);
-    const Rect marker = RectAtOrigin(GetCityMarkerRect(city), -view_origin);
+    const Rect marker = RectAtOrigin(GetCityMarkerRect(city), -*view_origin);
     const ScreenUpdateBatch batch;
     for (int y = marker.y; y < marker.Bottom(); ++y) {
         for (int x = marker.x; x < marker.Right(); x += kWindowGrid) {
@@ -121,7 +122,7 @@ void RedrawCityOnMap(CityId city) {
 CityId FindCityAtViewPoint(Point point) {
     if (AnyViewOverlaps(RectFromPoints(point, {1, 1}))) return kNoCity;
     for (const CityId city : AllCities()) {
-        if (RectContainsPoint(point + view_origin, GetCityHitRect(city))) return city;
+        if (RectContainsPoint(point + *view_origin, GetCityHitRect(city))) return city;
     }
     return kNoCity;
 }

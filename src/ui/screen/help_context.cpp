@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/base/run_state.h"
 #include "ui/screen/help_topics.h"
 
 namespace tessaral {
@@ -10,18 +11,20 @@ namespace {
 
 constexpr std::size_t kDeepestHelpContext = 29;
 
-std::vector<int> contexts;
+RunState<std::vector<int>> contexts;
 
 }  // namespace
 
-void ResetHelpContexts() { contexts = {help_topic::kProgram}; }
+void ResetHelpContexts() { *contexts = {help_topic::kProgram}; }
 
-void PushHelpContext(int context) { contexts.push_back(context); }
+void PushHelpContext(int context) { contexts->push_back(context); }
 
 void PopHelpContext() {
-    if (!contexts.empty()) contexts.pop_back();
+    if (!contexts->empty()) contexts->pop_back();
 }
 
-int GetHelpContext() { return contexts.empty() ? 0 : contexts[std::min(contexts.size(), kDeepestHelpContext) - 1]; }
+int GetHelpContext() {
+    return contexts->empty() ? 0 : (*contexts)[std::min(contexts->size(), kDeepestHelpContext) - 1];
+}
 
 }  // namespace tessaral

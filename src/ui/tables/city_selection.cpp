@@ -6,6 +6,7 @@
 #include "core/rules/queries.h"
 #include "core/rules/rosters.h"
 #include "core/rules/territory.h"
+#include "framework/base/run_state.h"
 #include "framework/text/big5.h"
 #include "framework/text/format.h"
 #include "ui/tables/table_or_map.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int kPeoplePerPopulationUnit = 100;
 
-TableOrMap<CityId> city_choice;
+RunState<TableOrMap<CityId>> city_choice;
 
 /// Tables start in descending order, in which the first city is to come first.
 int NumberKey(CityId c) { return -c.number(); }
@@ -82,15 +83,15 @@ TableSetup SetUpCityTable(const CityList& cities, const CityTableRequest& reques
 }  // namespace
 
 CityId SelectCityFromTable(const CityList& cities, const CityTableRequest& request) {
-    return city_choice.ChooseOne(cities, SetUpCityTable(cities, request));
+    return city_choice->ChooseOne(cities, SetUpCityTable(cities, request));
 }
 
 std::optional<CityList> SelectCitiesMulti(const CityList& cities, int limit, const CityTableRequest& request) {
-    return city_choice.ChooseSeveral(cities, limit, SetUpCityTable(cities, request));
+    return city_choice->ChooseSeveral(cities, limit, SetUpCityTable(cities, request));
 }
 
 void BrowseCities(const CityList& cities, const CityTableRequest& request, const std::function<void(CityId)>& on_pick) {
-    city_choice.Browse(cities, SetUpCityTable(cities, request), on_pick);
+    city_choice->Browse(cities, SetUpCityTable(cities, request), on_pick);
 }
 
 }  // namespace tessaral

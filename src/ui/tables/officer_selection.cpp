@@ -3,12 +3,13 @@
 #include <utility>
 
 #include "core/records/officer.h"
+#include "framework/base/run_state.h"
 #include "ui/tables/officer_columns.h"
 
 namespace tessaral {
 namespace {
 
-TableState officer_table_state;
+RunState<TableState> officer_table_state;
 
 class OfficerTable;
 /// The innermost, should one table be opened from another.
@@ -20,7 +21,7 @@ public:
     OfficerTable(OfficerList officers, std::optional<int> limit, const OfficerTableRequest& request)
         : officers_(std::move(officers)),
           rows_(ListOfficerRows(officers_, limit.value_or(1), limit ? request.flags : TableFlag::kNone)),
-          window_(SetUpOfficerTable(officers_, request, /*single=*/!limit), rows_, officer_table_state) {}
+          window_(SetUpOfficerTable(officers_, request, /*single=*/!limit), rows_, *officer_table_state) {}
 
     ~OfficerTable() {
         open_table = outer_;

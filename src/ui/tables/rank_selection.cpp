@@ -3,13 +3,14 @@
 #include "core/records/officer.h"
 #include "core/records/ranks.h"
 #include "core/rules/standing.h"
+#include "framework/base/run_state.h"
 #include "framework/text/big5.h"
 #include "ui/tables/table_window.h"
 
 namespace tessaral {
 namespace {
 
-TableState rank_table_state;
+RunState<TableState> rank_table_state;
 
 enum class RankColumn { kName, kSoldierLimit, kRequiredFame, kHolder };
 
@@ -44,7 +45,7 @@ RankId SelectGeneralRank(ForceId force, const std::vector<RankId>& ranks, std::s
                        .short_list = ListColumnsUpTo(ToNumber(RankColumn::kHolder)),
                        .sort_key = ToNumber(RankColumn::kRequiredFame),
                        .mode = {.flags = flags, .single = true}},
-                      rows, rank_table_state);
+                      rows, *rank_table_state);
     return table.Run() == SelectionEnd::kPicked ? rows.Marked(ranks).front() : kNoRank;
 }
 

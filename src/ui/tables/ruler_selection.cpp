@@ -6,6 +6,7 @@
 #include "core/rules/queries.h"
 #include "core/rules/relations.h"
 #include "core/rules/territory.h"
+#include "framework/base/run_state.h"
 #include "framework/text/big5.h"
 #include "framework/text/format.h"
 #include "ui/tables/table_or_map.h"
@@ -13,7 +14,7 @@
 namespace tessaral {
 namespace {
 
-TableOrMap<ForceId> ruler_choice;
+RunState<TableOrMap<ForceId>> ruler_choice;
 
 struct RulerRow {
     ForceId force;
@@ -71,16 +72,16 @@ TableSetup SetUpRulerTable(const ForceList& forces, const RulerTableRequest& req
 }  // namespace
 
 ForceId SelectRulerFromTable(const ForceList& forces, const RulerTableRequest& request) {
-    return ruler_choice.ChooseOne(forces, SetUpRulerTable(forces, request));
+    return ruler_choice->ChooseOne(forces, SetUpRulerTable(forces, request));
 }
 
 std::optional<ForceList> RunRulerTable(const ForceList& forces, int limit, const RulerTableRequest& request) {
-    return ruler_choice.ChooseSeveral(forces, limit, SetUpRulerTable(forces, request));
+    return ruler_choice->ChooseSeveral(forces, limit, SetUpRulerTable(forces, request));
 }
 
 void BrowseRulers(const ForceList& forces, const RulerTableRequest& request,
                   const std::function<void(ForceId)>& on_pick) {
-    ruler_choice.Browse(forces, SetUpRulerTable(forces, request), on_pick);
+    ruler_choice->Browse(forces, SetUpRulerTable(forces, request), on_pick);
 }
 
 }  // namespace tessaral
