@@ -11,13 +11,14 @@ namespace {
 
 constexpr std::string_view kMessageFile = "A:MESSAGE.JX";
 
-ScriptMachine machine;
+// The variables that a message is not given, and the music that a script put aside, are left for the next message.
+RunState<ScriptMachine> machine;
 ScriptPresenter silent_presenter;
 RunState<ScriptPresenter*> current_presenter{&silent_presenter};
 
 ScriptOutcome Run(int number, const MessageParameters& parameters) {
-    machine.variables.Take(parameters);
-    return RunScript(machine, **current_presenter, number);
+    machine->variables.Take(parameters);
+    return RunScript(*machine, **current_presenter, number);
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void LoadResidentMessageSection() {
     SetMessageSections(std::move(sections));
 }
 
-void SetMessageSections(std::vector<Bytes> sections) { machine.sections = std::move(sections); }
+void SetMessageSections(std::vector<Bytes> sections) { machine->sections = std::move(sections); }
 
 std::string RunMessage(int number, const MessageParameters& parameters) { return Run(number, parameters).text; }
 

@@ -7,6 +7,7 @@
 
 #include "core/script/byte_code.h"
 #include "core/script/format_message.h"
+#include "framework/base/run_state.h"
 #include "tests/support/core/script_log.h"
 #include "tests/support/headless_test.h"
 
@@ -101,6 +102,17 @@ TEST_F(InterpreterTest, RandomCodeEndsWithinTheOutputLimit) {
         machine.sections = {Section({code})};
         ASSERT_LE(RunScript(machine, log, 0).text.size(), byte_code::kOutputLimit + 1);
     }
+}
+
+TEST_F(InterpreterTest, AMessageFindsTheWordsThatTheLastLeftUntilAFreshRun) {
+    const Bytes section = Section({"\2\55" + kEnd});
+    SetMessageSections({section});
+    EXPECT_EQ(RunMessage(0, {.texts = {"left"}}), "left");
+    EXPECT_EQ(RunMessage(0, {}), "left");
+
+    BeginFreshRun();
+    SetMessageSections({section});
+    EXPECT_EQ(RunMessage(0, {}), "");
 }
 
 TEST_F(InterpreterTest, TheBuiltMessageFileLoads) {
