@@ -227,6 +227,56 @@ TEST_F(DuelTest, AMissedShotBackIsChasedAtAGallopButLeavesNoWinner) {
     }
 }
 
+TEST_F(DuelTest, HeFleesFiveAStepOnFootAndIsRiddenDownButSixOnAHorseOfHisOwnAndGetsAway) {
+    /// Where the fleeing first fighter stands after each step of the chase, from the pursuer's call to the catch or
+    /// the escape.
+    struct Track : DuelDisplay {
+        explicit Track(const DuelState& watched) : duel(watched) {}
+        void OpenBalloon(const DuelFighter&, std::string_view text) override { chasing = text == pursuit; }
+        void RedrawArena(int, int) override {
+            if (duel.second.pose == DuelPose::kSwingRaised) chasing = false;
+        }
+        void WaitSteps(int) override {
+            if (chasing && (steps.empty() || steps.back() != duel.first.x)) steps.push_back(duel.first.x);
+        }
+        const DuelState& duel;
+        std::string pursuit;
+        bool chasing = false;
+        std::vector<int> steps;
+    };
+    // He never turns back, and the pursuer's horse leaves him a head start of one pass only. At the call the
+    // pursuer, who never gets near enough to stop following, is 56 behind him on foot and 60 behind him on a horse.
+    const OfficerId fleeing = AddFighter(Side::kAttacker, {5, 5}, 60);
+    const OfficerId pursuer = AddFighter(Side::kDefender, {5, 6}, 60);
+    GetOfficerProfile(fleeing).portrait = cast::kZhaoYun;
+    GiveItem(item::kRedHare, pursuer);
+    const struct {
+        bool own_horse;
+        int pace, steps;
+        bool caught;
+    } kCases[] = {{false, 5, 8, true}, {true, 6, 24, false}};
+    for (const auto& expected : kCases) {
+        SCOPED_TRACE(expected.own_horse);
+        if (expected.own_horse) GiveItem(item::kShadowRunner, fleeing);
+        DuelState duel = PrepareDuelFighters(DuelMode::kBattle, fleeing, pursuer);
+        duel.first.left = true;
+        duel.first.x = 150;
+        duel.second.left = false;
+        duel.second.x = 190;
+        Track track(duel);
+        track.pursuit = FormatMessage(msg::kDuelPursuit, pursuer, fleeing);
+        DuelStage stage(duel, track);
+        SetRandomSeed(1);  // On foot one chase in a hundred ends in a shot instead.
+        const DuelTurn turn = RunDuelFlight(stage, duel.first);
+
+        std::vector<int> ran;
+        for (int step = 1; step <= expected.steps; ++step) ran.push_back(150 - expected.pace * step);
+        EXPECT_EQ(track.steps, ran);
+        EXPECT_EQ(turn.phase, expected.caught ? DuelPhase::kDecision : DuelPhase::kOver);
+        EXPECT_EQ(turn.fighter, expected.caught ? &duel.second : nullptr);
+    }
+}
+
 TEST_F(DuelTest, MatchesAreShownAfterAQuickBattleAndKnowNoAmbushFlightOrRelief) {
     const OfficerId first = AddFighter(Side::kAttacker, {5, 5}, 80, 0);
     const OfficerId second = AddFighter(Side::kDefender, {5, 6}, 80, 0);
