@@ -52,9 +52,10 @@ bool SelectionWindow::OnLeftButton(EventRecord& event) {
     return true;
 }
 
-bool SelectionWindow::OnRightButton(EventRecord& /*event*/) {
+bool SelectionWindow::OnRightButton(EventRecord& event) {
     if (cancellable_) CancelModalLoop();
-    return cancellable_;
+    // Then, as in any view, the controls are offered the click; they refuse it, and the cancelled loop ends at a tick.
+    return DialogFrame::OnRightButton(event);
 }
 
 void SelectionWindow::Receive(EventRecord& event) {
