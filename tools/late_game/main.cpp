@@ -15,6 +15,7 @@
 #include "core/rules/queries.h"
 #include "core/rules/rosters.h"
 #include "core/rules/territory.h"
+#include "framework/text/big5.h"
 #include "platform/headless/headless_host.h"
 #include "tools/command_line/command_line.h"
 
@@ -67,7 +68,7 @@ void HandOver(CityId city, ForceId player) {
 int Run(const std::string& folder, int slot) {
     const platform::HeadlessHost host({.game_folder = folder});
     if (const FileResult read = ReadSaveSlot(slot); !read.ok()) {
-        std::cerr << read.Describe() << '\n';
+        std::cerr << ToUtf8(read.Describe()) << '\n';
         return 1;
     }
     const ForceId player = FindPlayerForce();
@@ -88,10 +89,10 @@ int Run(const std::string& folder, int slot) {
     SetCurrentForce(player);
     for (const std::string& fault : FindInconsistencies(Game())) std::cerr << fault << '\n';
     if (const FileResult written = WriteSaveSlot(slot); !written.ok()) {
-        std::cerr << written.Describe() << '\n';
+        std::cerr << ToUtf8(written.Describe()) << '\n';
         return 1;
     }
-    std::cout << "slot " << slot + 1 << ": " << GetForceName(rival) << " holds " << GetCityName(last)
+    std::cout << "slot " << slot + 1 << ": " << ToUtf8(GetForceName(rival)) << " holds " << ToUtf8(GetCityName(last))
               << ", the last city\n";
     return 0;
 }
