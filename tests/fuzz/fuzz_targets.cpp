@@ -66,7 +66,9 @@ std::vector<Bytes> PictureSeeds() {
 void RunMessages(ByteSpan input) {
     ReplaceGame(FirstScenario());
     ScriptPresenter silent;
-    ScriptMachine machine{.sections = {Bytes(input.begin(), input.end())}};
+    const std::vector<Bytes> sections{Bytes(input.begin(), input.end())};
+    ScriptMemory memory;
+    const ScriptMachine machine{.sections = sections, .memory = memory};
     for (int message = 0; message < 4; ++message) RunScript(machine, silent, message);
     RunScript(machine, silent, input);
 }

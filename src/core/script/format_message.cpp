@@ -11,14 +11,16 @@ namespace {
 
 constexpr std::string_view kMessageFile = "A:MESSAGE.JX";
 
-// The variables that a message is not given, and the music that a script put aside, are left for the next message.
-RunState<ScriptMachine> machine;
+// Loaded from the game's files, so a fresh run keeps them.
+std::vector<Bytes> loaded_sections;
+// What one message leaves for the next.
+RunState<ScriptMemory> memory;
 ScriptPresenter silent_presenter;
 RunState<ScriptPresenter*> current_presenter{&silent_presenter};
 
 ScriptOutcome Run(int number, const MessageParameters& parameters) {
-    machine->variables.Take(parameters);
-    return RunScript(*machine, **current_presenter, number);
+    memory->variables.Take(parameters);
+    return RunScript({.sections = loaded_sections, .memory = *memory}, **current_presenter, number);
 }
 
 }  // namespace
@@ -36,7 +38,7 @@ void LoadResidentMessageSection() {
     SetMessageSections(std::move(sections));
 }
 
-void SetMessageSections(std::vector<Bytes> sections) { machine->sections = std::move(sections); }
+void SetMessageSections(std::vector<Bytes> sections) { loaded_sections = std::move(sections); }
 
 std::string RunMessage(int number, const MessageParameters& parameters) { return Run(number, parameters).text; }
 

@@ -33,17 +33,19 @@ ByteSpan FindMessage(const std::vector<Bytes>& sections, int message) {
 /// One run, with its own output. The text of a box or speech comes from a further run nested in it.
 class ScriptRun {
 public:
-    ScriptRun(ScriptMachine& machine, ScriptPresenter& presenter, ByteSpan code, int& steps_left, std::size_t depth)
+    ScriptRun(ScriptMachine machine, ScriptPresenter& presenter, ByteSpan code, int& steps_left, std::size_t depth)
         : machine_(machine),
           presenter_(presenter),
           steps_left_(steps_left),
           depth_(depth),
           code_(code),
-          evaluator_(code_, machine.variables, [this](int message) { return presenter_.AskYesNo(TextOf(message)); }) {}
+          evaluator_(code_, machine.memory.variables,
+                     [this](int message) { return presenter_.AskYesNo(TextOf(message)); }) {}
 
     ScriptOutcome Run() {
         while (state_ == State::kRunning) Step();
-        return {output_.substr(0, output_.find('\0')), state_ == State::kFinished ? machine_.variables.locals[0] : 0};
+        return {output_.substr(0, output_.find('\0')),
+                state_ == State::kFinished ? machine_.memory.variables.locals[0] : 0};
     }
 
 private:
@@ -121,10 +123,12 @@ private:
             case bc::kAssign:
                 if (code_.Read() == bc::kVariable) {
                     const int variable = code_.Read();
-                    machine_.variables.Assign(variable, evaluator_.ReadExpression());
+                    machine_.memory.variables.Assign(variable, evaluator_.ReadExpression());
                 }
                 break;
-            case bc::kReturn: machine_.variables.Assign(bc::kResult, evaluator_.ReadExpression()); return Return();
+            case bc::kReturn:
+                machine_.memory.variables.Assign(bc::kResult, evaluator_.ReadExpression());
+                return Return();
             case bc::kSkip:
                 for (int count = evaluator_.ReadExpression(); count > 0 && !code_.AtEnd(); --count) code_.SkipPastEnd();
                 break;
@@ -172,7 +176,7 @@ private:
         switch (command) {
             case bc::kPlayMusic: return PlayPiece(evaluator_.ReadExpression());
             case bc::kRestoreMusic:
-                if (const auto piece = std::exchange(machine_.remembered_music, std::nullopt)) PlayMusic(*piece);
+                if (const auto piece = std::exchange(machine_.memory.remembered_music, std::nullopt)) PlayMusic(*piece);
                 break;
             case bc::kWait: return presenter_.Wait(evaluator_.ReadExpression());
             case bc::kSetEventBit:
@@ -195,7 +199,7 @@ private:
     }
 
     void PlayPiece(int piece) {
-        if (!machine_.remembered_music) machine_.remembered_music = GetCurrentMusic();
+        if (!machine_.memory.remembered_music) machine_.memory.remembered_music = GetCurrentMusic();
         if (piece < kMusicPieceCount) PlayMusic(MusicPiece{piece});
     }
 
@@ -233,7 +237,7 @@ private:
         }
     }
 
-    ScriptMachine& machine_;
+    ScriptMachine machine_;
     ScriptPresenter& presenter_;
     int& steps_left_;
     std::size_t depth_;
@@ -248,11 +252,11 @@ private:
 
 }  // namespace
 
-ScriptOutcome RunScript(ScriptMachine& machine, ScriptPresenter& presenter, int message) {
+ScriptOutcome RunScript(ScriptMachine machine, ScriptPresenter& presenter, int message) {
     return RunScript(machine, presenter, FindMessage(machine.sections, message));
 }
 
-ScriptOutcome RunScript(ScriptMachine& machine, ScriptPresenter& presenter, ByteSpan code) {
+ScriptOutcome RunScript(ScriptMachine machine, ScriptPresenter& presenter, ByteSpan code) {
     int steps_left = kMostSteps;
     return ScriptRun(machine, presenter, code, steps_left, 0).Run();
 }

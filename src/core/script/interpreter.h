@@ -14,11 +14,17 @@
 
 namespace tessaral {
 
-/// What lasts from one run to the next.
-struct ScriptMachine {
-    std::vector<Bytes> sections;
+/// What a run leaves for the next: the variables that a message is not given, and the music that a script put aside.
+struct ScriptMemory {
     ScriptVariables variables;
     std::optional<MusicPiece> remembered_music;
+};
+
+/// The messages that a run finds by number, and the memory that it shares with other runs. It owns neither, since the
+/// messages are loaded once while the memory is forgotten by a fresh run.
+struct ScriptMachine {
+    const std::vector<Bytes>& sections;
+    ScriptMemory& memory;
 };
 
 struct ScriptOutcome {
@@ -27,8 +33,8 @@ struct ScriptOutcome {
     int result = 0;
 };
 
-ScriptOutcome RunScript(ScriptMachine& machine, ScriptPresenter& presenter, int message);
+ScriptOutcome RunScript(ScriptMachine machine, ScriptPresenter& presenter, int message);
 /// Runs code that is in no section. It may call the machine's messages.
-ScriptOutcome RunScript(ScriptMachine& machine, ScriptPresenter& presenter, ByteSpan code);
+ScriptOutcome RunScript(ScriptMachine machine, ScriptPresenter& presenter, ByteSpan code);
 
 }  // namespace tessaral

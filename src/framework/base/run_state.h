@@ -2,6 +2,7 @@
 // was sorted, the random seed. Each such value is a `RunState`, which knows the value it starts with, so that
 // `BeginFreshRun` can put all of them back at once as a freshly started program has them; a test begins so. What is
 // only loaded from the game's files, and the windows and devices that are opened and closed in pairs, stay outside.
+// The program has one thread, so the list of values is not locked.
 #pragma once
 
 #include <utility>
@@ -11,7 +12,8 @@ namespace tessaral {
 /// Puts every `RunState` back to the value it had when the program started.
 void BeginFreshRun();
 
-/// One value of the program's lasting state. It is known to `BeginFreshRun` from its construction on.
+/// One value of the program's lasting state. It is known to `BeginFreshRun` from its construction to its destruction,
+/// so one that ends before the program does, such as a local in a test, is simply forgotten.
 class RunStateEntry {
 public:
     RunStateEntry(const RunStateEntry&) = delete;
@@ -19,7 +21,7 @@ public:
 
 protected:
     RunStateEntry();
-    virtual ~RunStateEntry() = default;
+    virtual ~RunStateEntry();
 
 private:
     friend void BeginFreshRun();

@@ -1,6 +1,7 @@
 #include "ui/drawing/context_text_port.h"
 
 #include "core/state/preferences.h"
+#include "framework/base/run_state.h"
 #include "framework/text/text_layout.h"
 
 namespace tessaral {
@@ -14,30 +15,35 @@ void ApplyHalftone(Glyph& glyph) {
 class ContextTextPort final : public TextPort {
 public:
     void DrawGlyph(Point position, int code) override {
-        if (state_ != State::kText || code == kContextEscape) {
+        if (state_->expecting != Expecting::kText || code == kContextEscape) {
             HandleTextEscape(code);
             return;
         }
         Glyph glyph = LoadGlyph(code);
-        if (halftone_) ApplyHalftone(glyph);
+        if (state_->halftone) ApplyHalftone(glyph);
         DrawGlyphAt(position, glyph);
     }
 
 private:
-    enum class State { kText, kAfterEscape, kBeforeHalftoneDigit };
+    enum class Expecting { kText, kAfterEscape, kBeforeHalftoneDigit };
+
+    struct State {
+        Expecting expecting = Expecting::kText;
+        bool halftone = false;
+    };
 
     void HandleTextEscape(int code) {
-        switch (state_) {
-            case State::kText: state_ = State::kAfterEscape; break;
-            case State::kAfterEscape:
-                if (code == 'A') state_ = State::kBeforeHalftoneDigit;
+        switch (state_->expecting) {
+            case Expecting::kText: state_->expecting = Expecting::kAfterEscape; break;
+            case Expecting::kAfterEscape:
+                if (code == 'A') state_->expecting = Expecting::kBeforeHalftoneDigit;
                 if (code == 'W') {
                     WaitMessageSpeed(1);
                     EndEscape(kTextPause);
                 }
                 break;
-            case State::kBeforeHalftoneDigit:
-                halftone_ = code != '0';
+            case Expecting::kBeforeHalftoneDigit:
+                state_->halftone = code != '0';
                 EndEscape(kHalftoneOn);
                 break;
         }
@@ -46,11 +52,11 @@ private:
     /// The renderer advances the cursor for every byte, so the escape gives that room back.
     void EndEscape(std::string_view escape) {
         GetTextCursorRef().x -= static_cast<int>(escape.size()) * kNarrowGlyphWidth;
-        state_ = State::kText;
+        state_->expecting = Expecting::kText;
     }
 
-    State state_ = State::kText;
-    bool halftone_ = false;
+    // A text that stops inside an escape, or with half-tone on, leaves the next text so, until a fresh run.
+    RunState<State> state_;
 };
 
 }  // namespace

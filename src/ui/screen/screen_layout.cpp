@@ -1,5 +1,6 @@
 #include "ui/screen/screen_layout.h"
 
+#include "framework/base/run_state.h"
 #include "ui/screen/palettes.h"
 
 namespace tessaral {
@@ -50,8 +51,9 @@ Rect KeepInGameArea(const Rect& rect) {
 }
 
 DrawContext& GetMainContext() {
-    static DrawContext context;
-    return context;
+    // Its text colours and line spacing last, since setting the clip keeps them.
+    static RunState<DrawContext> context;
+    return *context;
 }
 
 void SetUpScreenLayout() {

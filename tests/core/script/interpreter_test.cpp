@@ -35,12 +35,14 @@ class InterpreterTest : public HeadlessTest {
 protected:
     ScriptOutcome Run(const std::string& code) { return RunScript(machine, log, TextToBytes(code + kEnd)); }
 
-    ScriptMachine machine;
+    std::vector<Bytes> sections;
+    ScriptMemory memory;
+    ScriptMachine machine{.sections = sections, .memory = memory};
     ScriptLog log;
 };
 
 TEST_F(InterpreterTest, Texts) {
-    machine.variables.Take({.texts = {"word"}, .numbers = {77}, .callbacks = {[]() -> ScriptWord { return 9; }}});
+    memory.variables.Take({.texts = {"word"}, .numbers = {77}, .callbacks = {[]() -> ScriptWord { return 9; }}});
     const auto print = [](const std::string& expression) { return "\1M\2\75" + expression + "\2\75\37"; };
     const std::pair<std::string, std::string> cases[] = {
         {"a\tb\37\13c\33C4\32W\33Hd", "a\tbc\33C4\32Wd"},
@@ -64,12 +66,12 @@ TEST_F(InterpreterTest, Texts) {
 }
 
 TEST_F(InterpreterTest, CallsComeBackAcrossSectionsAndJumpsDoNot) {
-    machine.sections = {Section({"zero" + kEnd}), Section({"[\1C\0\0]"s + kEnd})};
+    sections = {Section({"zero" + kEnd}), Section({"[\1C\0\0]"s + kEnd})};
     EXPECT_EQ(Run("a\1C\xE8\3b\1J\0\0c"s).text, "a[zero]bzero");
 }
 
 TEST_F(InterpreterTest, AMissingOrBrokenScriptGivesNoTextAndNoStaleResult) {
-    machine.sections = {Section({"\1R5", "quiet" + kEnd, "\1J\2\0"s, "\1C\3\0"s, "\1F\6\4\0"s})};
+    sections = {Section({"\1R5", "quiet" + kEnd, "\1J\2\0"s, "\1C\3\0"s, "\1F\6\4\0"s})};
     EXPECT_EQ(RunScript(machine, log, 0).result, 5);
     for (const int message : {-1, 2, 3, 4, 5, 1000, 65535}) {
         const ScriptOutcome outcome = RunScript(machine, log, message);
@@ -80,7 +82,7 @@ TEST_F(InterpreterTest, AMissingOrBrokenScriptGivesNoTextAndNoStaleResult) {
 }
 
 TEST_F(InterpreterTest, AScriptOutlivesABrokenTextAndKeepsItAsItsOwn) {
-    machine.sections = {Section({"cut\5off"})};
+    sections = {Section({"cut\5off"})};
     const ScriptOutcome outcome = Run("lost\1F\6\11\0\1F\6\0\0after\1R3"s);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"box: ", "box: cut"}));
     EXPECT_EQ(outcome.text, "cut");
@@ -99,20 +101,18 @@ TEST_F(InterpreterTest, RandomCodeEndsWithinTheOutputLimit) {
     for (int round = 0; round < 2000; ++round) {
         std::string code;
         while (code.size() < 80) code += random() % 2 ? pieces[random() % std::size(pieces)] : std::string(1, random());
-        machine.sections = {Section({code})};
+        sections = {Section({code})};
         ASSERT_LE(RunScript(machine, log, 0).text.size(), byte_code::kOutputLimit + 1);
     }
 }
 
-TEST_F(InterpreterTest, AMessageFindsTheWordsThatTheLastLeftUntilAFreshRun) {
-    const Bytes section = Section({"\2\55" + kEnd});
-    SetMessageSections({section});
-    EXPECT_EQ(RunMessage(0, {.texts = {"left"}}), "left");
-    EXPECT_EQ(RunMessage(0, {}), "left");
+TEST_F(InterpreterTest, AMessageFindsTheWordsThatTheLastLeftUntilAFreshRunWhichKeepsTheSections) {
+    SetMessageSections({Section({"w:\2\55" + kEnd})});
+    EXPECT_EQ(RunMessage(0, {.texts = {"left"}}), "w:left");
+    EXPECT_EQ(RunMessage(0, {}), "w:left");
 
     BeginFreshRun();
-    SetMessageSections({section});
-    EXPECT_EQ(RunMessage(0, {}), "");
+    EXPECT_EQ(RunMessage(0, {}), "w:");
 }
 
 TEST_F(InterpreterTest, TheBuiltMessageFileLoads) {

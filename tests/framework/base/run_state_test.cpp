@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,20 @@ TEST(RunState, AFreshRunPutsEveryValueBackAsTheProgramStartedWithIt) {
     EXPECT_EQ(*kept_list, (std::vector<int>{1, 2}));
     EXPECT_EQ(LazyValue(), std::nullopt);
     EXPECT_EQ(GetRandomSeed(), 1U);
+}
+
+TEST(RunState, OneThatEndsEarlyLeavesTheOthersToAFreshRun) {
+    RunState<int> first{1};
+    auto middle = std::make_unique<RunState<std::vector<int>>>(std::vector{2});
+    auto last = std::make_unique<RunState<int>>(3);
+    *first = 10;
+    kept_list->push_back(3);
+    middle.reset();
+    last.reset();
+
+    BeginFreshRun();
+    EXPECT_EQ(*first, 1);
+    EXPECT_EQ(*kept_list, (std::vector<int>{1, 2}));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "framework/base/run_state.h"
 #include "framework/files/game_files.h"
 #include "framework/images/image_forms.h"
 #include "framework/text/big5.h"
@@ -12,6 +13,7 @@ namespace tessaral {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 
 class DrawingTest : public ScreenTest {
 protected:
@@ -40,6 +42,40 @@ TEST_F(DrawingTest, EscapesTakeNoRoomAndThePenStaysWhereTheTextEnded) {
     const int greyed = CountColour({72, 21, 16, 16}, colour::kWhite);
     const int plain = CountColour({88, 21, 16, 16}, colour::kWhite);
     EXPECT_NEAR(greyed, plain / 2, plain / 6);
+}
+
+TEST_F(DrawingTest, AFreshRunForgetsAnEscapeThatATextLeftOpen) {
+    const auto drawn_pixels = [&] {
+        context.Clear(colour::kBlack);
+        context.DrawTextAt({0, 0}, "國"_big5);
+        return CountColour({40, 21, 16, 16}, colour::kWhite);
+    };
+    BeginFreshRun();
+    const int plain = drawn_pixels();
+    for (const std::string_view left_open : {kHalftoneOn, "\032"sv, "\032A"sv}) {
+        context.DrawTextAt({0, 0}, left_open);
+        BeginFreshRun();
+        EXPECT_EQ(drawn_pixels(), plain) << left_open.size();
+    }
+}
+
+TEST_F(DrawingTest, AFreshRunGivesTheMainContextItsFirstTextColoursAndSpacing) {
+    const auto draw_two_lines = [] {
+        DrawContext& main = GetMainContext();
+        main.Clear(colour::kBlack);
+        main.DrawTextAt({0, 0}, "國\n國"_big5);
+        return main.Pen();
+    };
+    BeginFreshRun();
+    const Point first_end = draw_two_lines();
+    const int plain = CountColour({0, 0, 16, 16}, colour::kWhite);
+
+    GetMainContext().SetTextColours(colour::kRed, colour::kBlue);
+    GetMainContext().SetLineSpacing(40);
+    GetMainContext().SetClip(GetGameArea());
+    BeginFreshRun();
+    EXPECT_EQ(draw_two_lines(), first_end);
+    EXPECT_EQ(CountColour({0, 0, 16, 16}, colour::kWhite), plain);
 }
 
 TEST_F(DrawingTest, PatternsStartAtTheirRectangleAndTexturesAtTheContext) {
