@@ -82,6 +82,15 @@ Places FindPlaces() {
     return places;
 }
 
+Screen DescribeScreen() {
+    Screen screen{GetHelpContext()};
+    for (const View* view : GetShownViews()) {
+        const Rect rect = view->ScreenRect();
+        screen.insert(screen.end(), {rect.w, rect.h});
+    }
+    return screen;
+}
+
 bool IsWaitingForCommand() {
     return IsAt<help_topic::kMainScreen>() && IsHotAreaCursorOn() && GetShownViews().size() == 1;
 }

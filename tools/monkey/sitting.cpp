@@ -3,6 +3,7 @@
 #include <bit>
 #include <deque>
 #include <exception>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -26,10 +27,15 @@ namespace {
 
 using platform::WaitReason;
 
-// Three kinds of hang: a loop that never waits, one that never asks, and a question that no answer gets rid of.
+// Three kinds of hang: a loop that never waits, one that never asks, and a question that no answer gets rid of. The
+// game gets on when the month, the force in turn or the battle's day moves on; meanwhile it still answers while its
+// answers lead to screens not seen since. A question that stays, or comes back whatever the answer, soon shows nothing
+// new, whereas a player who browses the tables and sheets of one turn finds new screens for thousands of events.
 constexpr unsigned kRealSecondsPerEvent = 120;
-constexpr std::chrono::hours kGameTimePerTurn{48};
-constexpr long kEventsPerTurn = 20'000;
+constexpr std::chrono::hours kGameTimeWithoutNews{48};
+constexpr long kEventsWithoutNews = 20'000;
+/// Catches a main screen whose commands lead nowhere, however long its tables could be browsed.
+constexpr long kEventsWithoutGettingOn = 5 * kEventsWithoutNews;
 
 /// So many sittings in a hundred are closed wherever the monkey happens to be, and the others between two commands.
 constexpr int kAbruptEndPercent = 30;
@@ -41,10 +47,11 @@ auto GetProgress() { return std::tuple(GetYear(), GetMonth(), CurrentForce(), Ge
 
 class Sitting {
 public:
-    Sitting(UnattendedGame& game, const SittingOptions& options, Tally& tally)
+    Sitting(UnattendedGame& game, const SittingOptions& options, Tally& tally, const std::function<void()>& play)
         : game_(game),
           options_(options),
           tally_(tally),
+          play_(play),
           dice_(options.seed),
           player_(dice_.Next()),
           closing_event_(tally.events + options.patience),
@@ -55,9 +62,9 @@ public:
         game_.Host().display.SetDesktopRoom({options_.desktop.x, options_.desktop.y});
         game_.Host().input.on_wait = [this](WaitReason reason) { OnWait(reason); };
         SetRandomSeed(dice_.Next());
-        AllowAnotherTurn();
+        AllowMore();
         try {
-            const int status = RunGame();
+            const int status = RunGame(play_);
             CheckForErrorBoxes();
             if (status != kExitSuccess) throw std::runtime_error("the program ended with " + std::to_string(status));
         } catch (const EventsUsedUp&) {
@@ -83,6 +90,7 @@ private:
     Gesture Answer() {
         CheckForErrorBoxes();
         CheckScreenIsLit();
+        NoteScreen();
         const bool between_commands = IsWaitingForCommand();
         if (between_commands) CheckRecords();
         const bool may_close = ends_abruptly_ || between_commands || GetHelpContext() == help_topic::kOpening;
@@ -93,7 +101,11 @@ private:
 
     void CountEvent() {
         if (tally_.events == options_.last_event) throw EventsUsedUp();
-        if (++tally_.events - progress_event_ > kEventsPerTurn) throw platform::HangError("the game gets no further");
+        ++tally_.events;
+        if (tally_.events - news_event_ > kEventsWithoutNews) throw platform::HangError("the game gets no further");
+        if (tally_.events - progress_event_ > kEventsWithoutGettingOn) {
+            throw platform::HangError("the game gets no further, though it shows new screens");
+        }
         RestartWatchdog(kRealSecondsPerEvent);
     }
 
@@ -107,12 +119,19 @@ private:
     void NoteProgress() {
         if (std::exchange(progress_, GetProgress()) == GetProgress()) return;
         if (std::exchange(month_, GetMonth()) != GetMonth()) ++tally_.months;
-        AllowAnotherTurn();
+        progress_event_ = tally_.events;
+        screens_.clear();
+        AllowMore();
     }
 
-    void AllowAnotherTurn() {
-        progress_event_ = tally_.events;
-        game_.AllowTime(kGameTimePerTurn);
+    /// Only where the game asks, so that a loop which never does cannot seem to answer.
+    void NoteScreen() {
+        if (screens_.insert(DescribeScreen()).second) AllowMore();
+    }
+
+    void AllowMore() {
+        news_event_ = tally_.events;
+        game_.AllowTime(kGameTimeWithoutNews);
         RestartWatchdog(kRealSecondsPerEvent);
     }
 
@@ -142,6 +161,7 @@ private:
     UnattendedGame& game_;
     const SittingOptions options_;
     Tally& tally_;
+    const std::function<void()>& play_;
     Dice dice_;
     Player player_;
     std::deque<GestureStep> steps_;
@@ -152,16 +172,19 @@ private:
 
     Places places_;
     decltype(GetProgress()) progress_ = GetProgress();
-    long progress_event_ = 0;
+    long progress_event_ = tally_.events;
     int month_ = GetMonth();
+    /// Seen since the game last got on.
+    std::set<Screen> screens_;
+    long news_event_ = tally_.events;
     GameRecords checked_records_;
 };
 
 }  // namespace
 
-bool PlaySitting(UnattendedGame& game, const SittingOptions& options, Tally& tally) {
+bool PlaySitting(UnattendedGame& game, const SittingOptions& options, Tally& tally, const std::function<void()>& play) {
     try {
-        Sitting(game, options, tally).Play();
+        Sitting(game, options, tally, play).Play();
         return true;
     } catch (const std::exception& error) {
         ReportFault(error.what());

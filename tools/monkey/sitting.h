@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
+#include "app/game.h"
 #include "framework/base/geometry.h"
 #include "tools/autoplay/unattended_game.h"
 #include "tools/monkey/places.h"
@@ -29,7 +31,8 @@ struct SittingOptions {
     long patience = 0;
 };
 
-/// False after a fault, which has been reported.
-bool PlaySitting(UnattendedGame& game, const SittingOptions& options, Tally& tally);
+/// False after a fault, which has been reported. `play` is what the program does once it has started up.
+bool PlaySitting(UnattendedGame& game, const SittingOptions& options, Tally& tally,
+                 const std::function<void()>& play = RunMainLoop);
 
 }  // namespace tessaral::tools
