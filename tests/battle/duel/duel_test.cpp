@@ -244,8 +244,8 @@ TEST_F(DuelTest, HeFleesFiveAStepOnFootAndIsRiddenDownButSixOnAHorseOfHisOwnAndG
         bool chasing = false;
         std::vector<int> steps;
     };
-    // He never turns back, and the pursuer's horse leaves him a head start of one pass only. At the call the
-    // pursuer, who never gets near enough to stop following, is 56 behind him on foot and 60 behind him on a horse.
+    // He never turns back, and the pursuer's horse leaves him a head start of one pass only. At the call the pursuer
+    // is 56 behind him on foot and 60 behind him on a horse; he follows while he is more than 104 from the arena's end.
     const OfficerId fleeing = AddFighter(Side::kAttacker, {5, 5}, 60);
     const OfficerId pursuer = AddFighter(Side::kDefender, {5, 6}, 60);
     GetOfficerProfile(fleeing).portrait = cast::kZhaoYun;
@@ -257,7 +257,7 @@ TEST_F(DuelTest, HeFleesFiveAStepOnFootAndIsRiddenDownButSixOnAHorseOfHisOwnAndG
     } kCases[] = {{false, 5, 8, true}, {true, 6, 24, false}};
     for (const auto& expected : kCases) {
         SCOPED_TRACE(expected.own_horse);
-        if (expected.own_horse) GiveItem(item::kShadowRunner, fleeing);
+        GiveItem(item::kShadowRunner, expected.own_horse ? fleeing : kNoOfficer);
         DuelState duel = PrepareDuelFighters(DuelMode::kBattle, fleeing, pursuer);
         duel.first.left = true;
         duel.first.x = 150;
