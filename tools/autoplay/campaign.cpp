@@ -10,6 +10,7 @@
 #include "core/files/scenarios.h"
 #include "core/records/force.h"
 #include "core/records/game_state.h"
+#include "core/records/turn.h"
 #include "core/rules/queries.h"
 #include "core/rules/territory.h"
 #include "framework/base/random.h"
@@ -71,6 +72,15 @@ void StartCampaign(const CampaignOptions& options) {
     SetComputerAttackThreshold(kHighestAttackThreshold);
     SetUpNewGame({});
     ResetMapView();
+}
+
+void StartOnMainScreen(ForceId player) {
+    StartCampaign({});
+    SetForcePlayer(player);
+    SetCurrentForce(player);
+    SetCurrentRuler(GetForceRuler(player));
+    ResetMapView();
+    ShowCommandPanel();
 }
 
 void PlayCampaignMonth() {

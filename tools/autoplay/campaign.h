@@ -19,6 +19,9 @@ struct CampaignOptions {
 
 /// Does what the opening does for a new game. Throws when the scenario cannot be read.
 void StartCampaign(const CampaignOptions& options);
+/// A new game of the first scenario in which `player` rules and is in turn, on the lit main screen with its command
+/// panel shown.
+void StartOnMainScreen(ForceId player);
 void PlayCampaignMonth();
 
 /// Checks the records, and that saving and loading gives the same ones back. One line for each fault.

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "core/records/force.h"
-#include "core/records/turn.h"
 #include "framework/text/big5.h"
 #include "framework/timing/clock.h"
 #include "framework/timing/waits.h"
@@ -21,7 +20,6 @@
 #include "tools/autoplay/fault_report.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/main_screen/main_screen.h"
-#include "ui/map/map_view.h"
 
 namespace tessaral::tools {
 namespace {
@@ -30,16 +28,6 @@ constexpr std::uint32_t kSeed = 5;
 constexpr ForceId kPlayer{1};
 /// Far beyond what any of the hangs takes to be caught.
 constexpr long kManyEvents = 200'000;
-
-/// A new game of the first scenario, lit, with the command panel shown.
-void ShowMainScreen() {
-    StartCampaign({});
-    SetForcePlayer(kPlayer);
-    SetCurrentForce(kPlayer);
-    SetCurrentRuler(GetForceRuler(kPlayer));
-    ResetMapView();
-    ShowCommandPanel();
-}
 
 void ComputeForever() {
     // The sitting's own watchdog would take two minutes.
@@ -50,18 +38,18 @@ void ComputeForever() {
 
 void AnimateForever() {
     constexpr Ticks kHour = ToTicks(std::chrono::hours{1});
-    ShowMainScreen();
+    StartOnMainScreen(kPlayer);
     for (;;) WaitUntilTick(GetTicks() + kHour);
 }
 
 void AskForever() {
-    ShowMainScreen();
+    StartOnMainScreen(kPlayer);
     for (;;) AskYesNo("再問一次？"_big5);
 }
 
 /// The panel's tables and sheets still open, but no command is carried out.
 void IgnoreEveryCommand() {
-    ShowMainScreen();
+    StartOnMainScreen(kPlayer);
     for (;;) RunMainScreen();
 }
 
@@ -69,7 +57,7 @@ void IgnoreEveryCommand() {
 void BrowseForever() {
     constexpr int kSizesInARow = 400;
     constexpr int kSmallest = 32;
-    ShowMainScreen();
+    StartOnMainScreen(kPlayer);
     View sheet;
     for (int page = 0;; ++page) {
         const Point size{kSmallest + page % kSizesInARow, kSmallest + page / kSizesInARow};

@@ -10,7 +10,6 @@
 #include "calendar/tournament/tournament_screen.h"
 #include "core/records/force.h"
 #include "core/records/game_state.h"
-#include "core/records/turn.h"
 #include "core/rules/queries.h"
 #include "core/rules/territory.h"
 #include "core/script/format_message.h"
@@ -19,8 +18,6 @@
 #include "tools/autoplay/campaign.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/visit.h"
-#include "ui/main_screen/main_screen.h"
-#include "ui/map/map_view.h"
 #include "ui/scenes/animation_player.h"
 
 namespace tessaral::tools {
@@ -34,12 +31,7 @@ constexpr ForceId kPlayer{1};
 /// scenario, with its first ruler in turn. The program ends when it is over.
 int ShowOnMainScreen(const std::function<void()>& show) {
     return RunGame([&] {
-        StartCampaign({});
-        SetForcePlayer(kPlayer);
-        SetCurrentForce(kPlayer);
-        SetCurrentRuler(GetForceRuler(kPlayer));
-        ResetMapView();
-        ShowCommandPanel();
+        StartOnMainScreen(kPlayer);
         show();
     });
 }
